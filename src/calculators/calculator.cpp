@@ -1,0 +1,149 @@
+#include "calculators/calculator.h"
+
+#include <algorithm>
+
+#include "calculators/registry.h"
+
+namespace kolvanti {
+
+const FieldSpec* CalculatorSpec::findField(std::string_view name) const
+{
+    for (const auto* list : {&inputs, &answers}) {
+        for (const FieldSpec& f : *list) {
+            if (f.name == name) return &f;
+        }
+    }
+    return nullptr;
+}
+
+Run::Run(const CalculatorSpec& spec, const Inputs& inputs, Outcome& outcome)
+    : spec_(spec), inputs_(inputs), outcome_(outcome)
+{
+}
+
+std::string_view Run::text(std::string_view field) const
+{
+    const auto it = inputs_.fields.find(field);
+    return it == inputs_.fields.end() ? std::string_view{} : std::string_view{it->second};
+}
+
+Real Run::read(std::string_view field) const { return Real(ReadNumber(text(field), inputs_.format)); }
+
+double Run::readLenient(std::string_view field) const { return ReadNumberLenient(text(field), inputs_.format); }
+
+void Run::requirePositive(std::initializer_list<Real> values)
+{
+    if (std::any_of(values.begin(), values.end(), [](Real v) { return v <= 0; })) nonPositive();
+}
+
+Real Run::angleToRadians(Real angle)
+{
+    const AngleResult r = AngleToRadians(angle.value(), inputs_.angleUnit);
+    if (!r.accepted()) fail(*r.rejection);
+    return Real(r.value);
+}
+
+Real Run::radiansToAngleUnit(Real radians) const
+{
+    return Real::Checked(RadiansToAngleUnit(radians.value(), inputs_.angleUnit));
+}
+
+Real Run::arcCos(Real& x)
+{
+    double v = x.value();
+    const AngleResult r = ArcCos(v);
+    x = Real(v);
+    if (!r.accepted()) fail(*r.rejection);
+    return Real(r.value);
+}
+
+Real Run::arcSin(Real& x)
+{
+    double v = x.value();
+    const AngleResult r = ArcSin(v);
+    x = Real(v);
+    if (!r.accepted()) fail(*r.rejection);
+    return Real(r.value);
+}
+
+void Run::fail(Message message)
+{
+    outcome_.messages.push_back(std::move(message));
+    throw Stop{};
+}
+
+void Run::say(Message message) { outcome_.messages.push_back(std::move(message)); }
+
+Real Run::answer(std::string_view field, Real value, int decimals)
+{
+    const Real rounded = Real::Checked(RoundDecimals(value.value(), decimals));
+    write(field, shown(rounded));
+    return rounded;
+}
+
+void Run::write(std::string_view field, std::string text)
+{
+    outcome_.writes.push_back({std::string(field), std::move(text)});
+}
+
+void Run::layout(LayoutChange change) { outcome_.layout.push_back(std::move(change)); }
+
+std::string Run::shown(Real value) const { return DisplayNumber(value.value(), inputs_.format); }
+
+void Run::copy(std::string text) { outcome_.clipboard = std::move(text); }
+
+void Run::copy(Real roundedValue) { copy(shown(roundedValue)); }
+
+Outcome RunCalculator(const CalculatorSpec& spec, const Inputs& inputs)
+{
+    Outcome outcome;
+    Run run(spec, inputs, outcome);
+    try {
+        spec.compute(run);
+    } catch (const Stop&) {
+        // The message is already in the outcome.
+    } catch (const RuntimeError& e) {
+        const CategorySpec* category = FindCategory(spec.window);
+        const ErrorReporter reporter = category ? category->reporter : ErrorReporter::KolmioVirheet;
+        outcome.messages.push_back(ReporterMessage(reporter, static_cast<int>(e.code)));
+        outcome.clipboard.reset();
+    }
+    return outcome;
+}
+
+Outcome SwitchMode(const CalculatorSpec& spec, int mode,
+                   const std::map<std::string, std::string, std::less<>>& fields, const NumberFormat& format)
+{
+    Outcome outcome;
+    if (mode < 0 || mode >= static_cast<int>(spec.modes.size())) return outcome;
+    const ModeSpec& selected = spec.modes[static_cast<size_t>(mode)];
+    auto textOf = [&](const std::string& field) {
+        const auto it = fields.find(field);
+        return it == fields.end() ? std::string{} : it->second;
+    };
+    auto isPlaceholder = [&](const std::string& text) {
+        try {
+            return ReadNumber(text, format) == ReadNumber(kPlaceholder, format);
+        } catch (const RuntimeError&) {
+            return false;  // mode switches ignore run-time errors
+        }
+    };
+
+    // A field shown again loses the placeholder it held while hidden.
+    for (const ModeSpec& other : spec.modes) {
+        for (const std::string& field : other.placeholderFields) {
+            const bool hiddenNow = std::find(selected.placeholderFields.begin(), selected.placeholderFields.end(),
+                                             field) != selected.placeholderFields.end();
+            const bool done = std::any_of(outcome.writes.begin(), outcome.writes.end(),
+                                          [&](const FieldWrite& w) { return w.field == field; });
+            if (!hiddenNow && !done && isPlaceholder(textOf(field))) outcome.writes.push_back({field, ""});
+        }
+    }
+    for (const std::string& field : selected.placeholderFields) {
+        if (textOf(field).empty()) outcome.writes.push_back({field, kPlaceholder});
+    }
+    outcome.layout = selected.layout;
+    return outcome;
+}
+
+}  // namespace kolvanti

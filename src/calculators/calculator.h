@@ -1,0 +1,155 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/angles.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/real.h"
+
+namespace kolvanti {
+
+// A text field with its caption label. Captions carry "&" mnemonics.
+struct FieldSpec {
+    std::string name;     // "txtPythagoraanLauseYlin"; array elements as "txtTaso(3)"
+    std::string label;    // "lblPythagoraanLauseYlin"
+    std::string caption;  // caption in mode 0
+};
+
+// A change of one control's caption and/or visibility.
+struct LayoutChange {
+    std::string control;
+    std::optional<bool> visible;
+    std::optional<std::string> caption;
+    friend bool operator==(const LayoutChange&, const LayoutChange&) = default;
+};
+
+struct FieldWrite {
+    std::string field;
+    std::string text;
+    friend bool operator==(const FieldWrite&, const FieldWrite&) = default;
+};
+
+// One element of a page's option array. `layout` is the full state the mode
+// needs, so selecting it restores its captions and rows whatever came before.
+struct ModeSpec {
+    std::string caption;                         // option button caption
+    std::vector<LayoutChange> layout;
+    std::vector<std::string> placeholderFields;  // hidden in this mode; see kPlaceholder
+};
+
+// Put into a field that a mode hides while it is empty, so the positivity test
+// over all fields passes; removed again when the field is shown.
+inline constexpr const char* kPlaceholder = "18101984";
+
+// What the window must do, in this order.
+struct Outcome {
+    std::vector<FieldWrite> writes;
+    std::vector<LayoutChange> layout;
+    std::vector<Message> messages;
+    std::optional<std::string> clipboard;  // the text handed to CopyResultToClipboard
+};
+
+// What a calculation reads.
+struct Inputs {
+    std::map<std::string, std::string, std::less<>> fields;  // missing fields are empty
+    int mode = 0;
+    AngleUnit angleUnit = AngleUnit::Degrees;
+    NumberFormat format;
+};
+
+class Run;
+using ComputeFn = void (*)(Run&);
+
+// One calculator page, described once for the windows, the command line and the tests.
+struct CalculatorSpec {
+    std::string window;         // "frmKolmiot"
+    std::string button;         // "cmdPythagoraanLause"
+    int tab = 0;                // index on the window's top strip
+    std::string tabCaption;
+    std::string buttonCaption;  // mode 0
+    std::vector<FieldSpec> inputs;
+    std::vector<FieldSpec> answers;
+
+    std::string optionArray;       // "optPythagoraanLause"; empty when the page has no modes
+    std::string modeFrameCaption;  // "&Mitä lasketaan?"
+    int modeFrame = -1;            // fraValinta element, -1 for none
+    std::vector<ModeSpec> modes;
+
+    std::string formulaCaption;  // "Kaava" / "Kaavat"
+    int formulaFrame = -1;       // fraKaava element
+    // Formula lines in the formula view's markup: plain text with
+    // \frac{num}{den}, \sqrt{x}, x^{sup}, x_{sub}, \vec{v}, \neq.
+    std::vector<std::string> formulas;
+    std::string figure;          // figure resource name, "" for none
+
+    int explanationFrame = -1;  // fraSeloste element
+    std::vector<std::string> explanations;
+
+    ComputeFn compute = nullptr;
+
+    std::string id() const { return window + "." + button; }
+    const FieldSpec* findField(std::string_view name) const;  // inputs and answers
+};
+
+// Ends a calculation quietly after its message has been recorded.
+struct Stop {};
+
+// The context a compute function works in: reads inputs, checks angles, records
+// answers, messages and the clipboard text into the outcome.
+class Run {
+public:
+    Run(const CalculatorSpec& spec, const Inputs& inputs, Outcome& outcome);
+
+    int mode() const { return inputs_.mode; }
+    AngleUnit angleUnit() const { return inputs_.angleUnit; }
+    const NumberFormat& format() const { return inputs_.format; }
+    std::string_view text(std::string_view field) const;
+
+    Real read(std::string_view field) const;  // strict; raises 13 or 6
+    double readLenient(std::string_view field) const;
+
+    // Ends with ShowNonPositiveInputError when any value is <= 0.
+    void requirePositive(std::initializer_list<Real> values);
+
+    Real angleToRadians(Real angle);  // rejected: its message, then Stop
+    Real radiansToAngleUnit(Real radians) const;
+    Real arcCos(Real& x);             // rejected: error-5 message, then Stop
+    Real arcSin(Real& x);
+
+    [[noreturn]] void fail(Message message);  // record the message and end
+    [[noreturn]] void nonPositive() { fail(ShowNonPositiveInputError()); }
+    [[noreturn]] void impossibleBody() { fail(ShowImpossibleBodyError()); }
+    void say(Message message);  // a message that does not end the run
+
+    // Rounds (10 decimals unless told), writes the field, returns the rounded value.
+    Real answer(std::string_view field, Real value, int decimals = 10);
+    void write(std::string_view field, std::string text);
+    void layout(LayoutChange change);
+    std::string shown(Real value) const;  // display text
+
+    void copy(std::string text);
+    void copy(Real roundedValue);  // a bare number: its display text
+
+private:
+    const CalculatorSpec& spec_;
+    const Inputs& inputs_;
+    Outcome& outcome_;
+};
+
+// Runs the calculator; run-time errors become the window reporter's message.
+Outcome RunCalculator(const CalculatorSpec& spec, const Inputs& inputs);
+
+// What selecting option element `mode` does: its captions and rows, and the
+// placeholder put into or taken out of hidden fields. Computes nothing.
+Outcome SwitchMode(const CalculatorSpec& spec, int mode,
+                   const std::map<std::string, std::string, std::less<>>& fields,
+                   const NumberFormat& format);
+
+}  // namespace kolvanti

@@ -1,0 +1,77 @@
+#include "calculators/registry.h"
+
+#include "calculators/triangles/triangles.h"
+
+namespace kolvanti {
+
+const std::vector<CategorySpec>& Categories()
+{
+    using R = ErrorReporter;
+    static const std::vector<CategorySpec> categories{
+        {0, "frmKolmiot", "Kolmiot", "tabKolmiot", R::KolmioVirheet, true, 5,
+         {"Pythagoraan lause", "Kosinilause", "Sinilause", "Kolmion pinta-ala", "Tasasivuisen kolmion pinta-ala",
+          "Kateetin pituus ja kulman suuruus", "Kulman puolittaja ja keskijana"}},
+        {1, "frmYmpyrat", "Ympyrät", "tabYmpyrat", R::YmpyraVirheet, true, 5,
+         {"Peruslaskutoimitukset", "Sektori ja segmentti", "Segmentin korkeus", "Ellipsi", "Kolmio ja ympyrät",
+          "Ympyrä ja monikulmiot", "Monikulmio ja ympyrät"}},
+        {2, "frmMonikulmiot", "Monikulmiot", "tabMonikulmiot", R::MonikulmioVirheet, true, 6,
+         {"Suunnikas", "Puolisuunnikas", "Nelikulmio", "Säännöllinen monikulmio"}},
+        {3, "frmAnalyyttinenGeometria", "Analyyttinen geometria", "tabAnalyyttinenGeometria",
+         R::AnalyyttinenVirheet, false, 6,
+         {"Suora", "Suorien välinen kulma", "Pisteen etäisyys suorasta", "Paraabeli", "Ellipsi",
+          "Ellipsin tangentit", "Suora avaruudessa", "Taso", "Pisteen etäisyys tasosta",
+          "Tasojen välinen kulma"}},
+        {4, "frmAvaruus", "Avaruuskappaleet", "tabAvaruus", R::AvaruusVirheet, true, 8,
+         {"Kuutio", "Suorakulmainen särmiö", "Lieriö", "Kartio", "Katkaistu kartio", "Pallo", "Pallosegmentti",
+          "Pallosektori", "Pyörähdysellipsoidi", "Pyörähdysparaboloidi"}},
+        {5, "frmMonitahokkaat", "Säännölliset monitahokkaat", "tabMonitahokkaat", R::MonitahokasVirheet, true, 7,
+         {"Tetraedri", "Heksaedri", "Oktaedri", "Dodekaedri", "Ikosaedri"}},
+        {6, "frmVektorit", "Vektorit", "tabVektorit", R::VektoriVirheet, true, 6,
+         {"Vektorin pituus", "Vektorien välinen kulma", "Onko piste D tasolla ABC",
+          "Ovatko pisteet A, B ja C samalla suoralla"}},
+        {7, "frmFunktiot", "Funktiot && yhtälöt", "tabFunktiot", R::FunktioVirheet, true, 4,
+         {"Alkuluvun tarkistaja", "Toisen asteen yhtälön ratkaisin", "3. asteen yhtälön ratkaisin",
+          "Yhtälöparin ratkaisija", "Laske luvut x ... y yhteen"}},
+    };
+    return categories;
+}
+
+const CategorySpec* FindCategory(std::string_view window)
+{
+    for (const CategorySpec& c : Categories()) {
+        if (c.window == window) return &c;
+    }
+    return nullptr;
+}
+
+const std::vector<CalculatorSpec>& Registry()
+{
+    // Each subject adds its calculators here, in window and tab order.
+    static const std::vector<CalculatorSpec> all = [] {
+        std::vector<CalculatorSpec> v;
+        for (auto&& part : {TriangleCalculators()}) {
+            v.insert(v.end(), part.begin(), part.end());
+        }
+        return v;
+    }();
+    return all;
+}
+
+const CalculatorSpec* FindCalculator(std::string_view id)
+{
+    for (const CalculatorSpec& c : Registry()) {
+        if (c.id() == id) return &c;
+    }
+    return nullptr;
+}
+
+std::vector<const CalculatorSpec*> CalculatorsOf(std::string_view window)
+{
+    std::vector<const CalculatorSpec*> out;
+    for (const CalculatorSpec& c : Registry()) {
+        if (c.window == window) out.push_back(&c);
+    }
+    return out;
+}
+
+}  // namespace kolvanti

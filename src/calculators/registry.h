@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculators/calculator.h"
+#include "core/messages.h"
+
+namespace kolvanti {
+
+// One category window as the bottom strip knows it.
+struct CategorySpec {
+    int index;                 // tab index on tabAlin
+    std::string window;        // "frmKolmiot"
+    std::string bottomCaption; // caption on tabAlin ("&&" shows one "&")
+    std::string topStrip;      // "tabKolmiot"
+    ErrorReporter reporter;
+    bool hasEditMenu;
+    int tabsPerRow;
+    std::vector<std::string> tabCaptions;  // top strip, in order
+};
+
+const std::vector<CategorySpec>& Categories();
+const CategorySpec* FindCategory(std::string_view window);
+
+// Every calculator of the program, in window and tab order.
+const std::vector<CalculatorSpec>& Registry();
+const CalculatorSpec* FindCalculator(std::string_view id);
+std::vector<const CalculatorSpec*> CalculatorsOf(std::string_view window);
+
+}  // namespace kolvanti

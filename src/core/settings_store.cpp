@@ -1,0 +1,64 @@
+#include "core/settings_store.h"
+
+#include <QSettings>
+#include <cmath>
+
+#include "core/errors.h"
+#include "core/number_text.h"
+
+namespace kolvanti {
+namespace {
+
+constexpr int kFileAccessError = 75;
+
+Message TrapMessage(int code) { return ErrorMessage(std::to_string(code) + " " + StandardErrorDescription(code)); }
+
+// A stored text as a 16-bit integer: halves to even, out of range is an overflow.
+int ToInteger16(const QString& text)
+{
+    const double v = std::nearbyint(ReadNumber(text.toStdString(), NumberFormat{"."}));
+    if (v < -32768 || v > 32767) Raise(ErrorCode::Overflow);
+    return static_cast<int>(v);
+}
+
+QString UserStorePath()
+{
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, SettingsStore::kApplication,
+                SettingsStore::kApplication);
+    return s.fileName();
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore() : path_(UserStorePath()) {}
+
+SettingsStore::SettingsStore(QString iniFilePath) : path_(std::move(iniFilePath)) {}
+
+LoadedSettings SettingsStore::load() const
+{
+    QSettings s(path_, QSettings::IniFormat);
+    s.beginGroup(kGroup);
+    LoadedSettings loaded;
+    try {
+        loaded.settings.angleUnit =
+            ToInteger16(s.value(kAngleKey, "1").toString()) == 2 ? AngleUnit::Radians : AngleUnit::Degrees;
+        loaded.settings.copyResults = ToInteger16(s.value(kClipboardKey, "2").toString()) == 1;
+    } catch (const RuntimeError& e) {
+        loaded.error = TrapMessage(static_cast<int>(e.code));
+    }
+    return loaded;
+}
+
+std::optional<Message> SettingsStore::save(const Settings& settings) const
+{
+    QSettings s(path_, QSettings::IniFormat);
+    s.beginGroup(kGroup);
+    s.setValue(kAngleKey, settings.angleUnit == AngleUnit::Degrees ? "1" : "2");
+    s.setValue(kClipboardKey, settings.copyResults ? "1" : "2");
+    s.endGroup();
+    s.sync();
+    if (s.status() != QSettings::NoError) return TrapMessage(kFileAccessError);
+    return std::nullopt;
+}
+
+}  // namespace kolvanti

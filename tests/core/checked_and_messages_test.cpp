@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "core/angles.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/real.h"
+
+namespace kolvanti {
+namespace {
+
+ErrorCode FaultOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.code;
+    }
+    return ErrorCode::None;
+}
+
+TEST(Real, FaultsBecomeTheirErrorNumbers)
+{
+    const Real big = 1e200;
+    struct Case {
+        const char* name;
+        std::function<void()> f;
+        ErrorCode expected;
+    } const cases[] = {
+        {"x / 0", [] { (void)(Real(1) / Real(0)); }, ErrorCode::DivisionByZero},
+        {"0 / 0", [] { (void)(Real(0) / Real(0)); }, ErrorCode::DivisionByZero},
+        {"overflow *", [&] { (void)(big * big); }, ErrorCode::Overflow},
+        {"overflow +", [] { (void)(Real(1.7e308) + Real(1.7e308)); }, ErrorCode::Overflow},
+        {"overflow /", [] { (void)(Real(1e300) / Real(1e-300)); }, ErrorCode::Overflow},
+        {"sqrt(-1)", [] { (void)Sqrt(-1); }, ErrorCode::InvalidArgument},
+        {"log(0)", [] { (void)Log(0); }, ErrorCode::InvalidArgument},
+        {"(-8)^0.5", [] { (void)Pow(-8, 0.5); }, ErrorCode::InvalidArgument},
+        {"0^-1", [] { (void)Pow(0, -1); }, ErrorCode::DivisionByZero},
+        {"exp(1000)", [] { (void)Exp(1000); }, ErrorCode::Overflow},
+        {"nan from outside", [] { (void)Real::Checked(std::numeric_limits<double>::quiet_NaN()); },
+         ErrorCode::InvalidArgument},
+        {"sqrt(0)", [] { (void)Sqrt(0); }, ErrorCode::None},
+        {"(-2)^3", [] { (void)Pow(-2, 3); }, ErrorCode::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FaultOf(c.f), c.expected) << c.name;
+    }
+    EXPECT_EQ(Pow(-2, 3).value(), -8);
+}
+
+TEST(AngleToRadians, UpperBoundsAreInclusivePerUnit)
+{
+    EXPECT_EQ(AngleToRadians(360, AngleUnit::Degrees).value, 6.28318530717958);
+    EXPECT_EQ(AngleToRadians(90, AngleUnit::Degrees).value, (3.14159265358979 / 180) * 90);
+    EXPECT_EQ(AngleToRadians(360.000001, AngleUnit::Degrees).rejection->text, "Kulman oltava 0° ... 360°");
+    EXPECT_EQ(AngleToRadians(6.28318530717958, AngleUnit::Radians).value, 6.28318530717958);
+    const auto rejected = AngleToRadians(6.3, AngleUnit::Radians);
+    ASSERT_FALSE(rejected.accepted());
+    EXPECT_EQ(*rejected.rejection, ErrorMessage("Kulman oltava 0 ... 2 pii"));
+}
+
+TEST(RadiansToAngleUnit, RightAngleIsNinetyAfterRounding)
+{
+    EXPECT_EQ(RoundDecimals(RadiansToAngleUnit(3.14159265358979 / 2, AngleUnit::Degrees), 10), 90);
+    EXPECT_EQ(RadiansToAngleUnit(1.25, AngleUnit::Radians), 1.25);
+}
+
+TEST(ArcFunctions, ForgiveNoiseAtTheEndsAndRejectOutside)
+{
+    double x = 1.00000000000004;
+    EXPECT_EQ(ArcCos(x).value, 0);
+    EXPECT_EQ(x, 1);
+    x = -1;
+    EXPECT_EQ(ArcCos(x).value, 3.14159265358979);
+    x = 0;
+    EXPECT_EQ(ArcCos(x).value, 2 * std::atan(1.0));
+    x = 1.000000000001;
+    const auto bad = ArcCos(x);
+    ASSERT_FALSE(bad.accepted());
+    EXPECT_EQ(bad.rejection->text, "5 Lähtöarvot virheellisiä");
+    x = -1;
+    EXPECT_EQ(ArcSin(x).value, -3.14159265358979 / 2);
+    x = 0.5;
+    EXPECT_NEAR(ArcSin(x).value, 0.5235987755982988, 1e-15);
+    x = -1.5;
+    EXPECT_FALSE(ArcSin(x).accepted());
+}
+
+TEST(Messages, ReportersWordEachErrorByTheirWindow)
+{
+    using R = ErrorReporter;
+    struct Case {
+        R reporter;
+        int code;
+        const char* text;
+    } const cases[] = {
+        {R::KolmioVirheet, 5, "5 Lähtöarvot virheellisiä"},
+        {R::KolmioVirheet, 6, "6  Lähtöarvo on liian suuri"},
+        {R::KolmioVirheet, 11, "11 Jako nollalla"},
+        {R::KolmioVirheet, 13, "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"},
+        {R::KolmioVirheet, 7, "7 Tuntematon virhe"},
+        {R::VektoriVirheet, 11, "11 Jako nollalla"},
+        {R::YmpyraVirheet, 11, "11 Lähtöarvot virheellisiä"},
+        {R::YmpyraVirheet, 6, "6  Lähtöarvo on liian suuri"},
+        {R::FunktioVirheet, 5, "5 Virheellinen argumentti"},
+        {R::FunktioVirheet, 13, "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"},
+    };
+    for (const auto& c : cases) {
+        const Message m = ReporterMessage(c.reporter, c.code);
+        EXPECT_EQ(m.text, c.text);
+        EXPECT_EQ(m.title, "Virhe!");
+        EXPECT_EQ(m.icon, MessageIcon::Critical);
+    }
+}
+
+TEST(Messages, SharedProceduresAndFixedTexts)
+{
+    EXPECT_FALSE(ReportRuntimeError(0));
+    EXPECT_EQ(ReportRuntimeError(11)->text, "11 Lähtöarvot virheellisiä");
+    EXPECT_EQ(ReportRuntimeError(6)->text, "6 Ylivuoto");
+    EXPECT_EQ(ReportRuntimeError(13)->text, "13 Tyyppivirhe");
+    EXPECT_EQ(ShowNonPositiveInputError().text, "Mikään lähtöarvoista ei voi olla <= 0");
+    EXPECT_EQ(ShowImpossibleBodyError().text, "Kappaletta, jonka tiedot annoit, ei ole olemassa!");
+    EXPECT_EQ(CopyResultToClipboard("5", true), "5");
+    EXPECT_FALSE(CopyResultToClipboard("5", false));
+}
+
+}  // namespace
+}  // namespace kolvanti
