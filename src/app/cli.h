@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/angles.h"
+#include "core/number_text.h"
+
+namespace kolvanti {
+
+// What the command line falls back on when an option is not given.
+struct CliDefaults {
+    NumberFormat format;
+    AngleUnit angleUnit = AngleUnit::Degrees;
+};
+
+// The whole command-line tool over the calculator registry; returns the exit code.
+int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, std::ostream& out, std::ostream& err);
+
+}  // namespace kolvanti
