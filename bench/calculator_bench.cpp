@@ -1,0 +1,46 @@
+// How long one press of a calculate button takes without the window, and the
+// number services it leans on.
+#include <benchmark/benchmark.h>
+
+#include "calculators/registry.h"
+
+namespace kolvanti {
+namespace {
+
+void BM_ReadNumber(benchmark::State& state)
+{
+    const NumberFormat format{","};
+    for (auto _ : state) benchmark::DoNotOptimize(ReadNumber("  -12345,6789E-3 ", format));
+}
+BENCHMARK(BM_ReadNumber);
+
+void BM_RoundAndDisplay(benchmark::State& state)
+{
+    const NumberFormat format{","};
+    double x = 4.216370213557839;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DisplayNumber(RoundDecimals(x, 10), format));
+        x += 1e-9;
+    }
+}
+BENCHMARK(BM_RoundAndDisplay);
+
+// Every registered calculator with ordinary inputs ("3", "4", "5", ...).
+void BM_EveryCalculator(benchmark::State& state)
+{
+    std::vector<std::pair<const CalculatorSpec*, Inputs>> runs;
+    for (const CalculatorSpec& spec : Registry()) {
+        Inputs in;
+        int v = 3;
+        for (const FieldSpec& f : spec.inputs) in.fields[f.name] = std::to_string(v++);
+        runs.emplace_back(&spec, in);
+    }
+    for (auto _ : state) {
+        for (const auto& [spec, in] : runs) benchmark::DoNotOptimize(RunCalculator(*spec, in));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(runs.size()));
+}
+BENCHMARK(BM_EveryCalculator);
+
+}  // namespace
+}  // namespace kolvanti
