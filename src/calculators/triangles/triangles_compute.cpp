@@ -1,0 +1,183 @@
+// Formulas of the triangle pages. Where two faults are possible in one formula
+// the parts are separate statements, so the first fault in evaluation order wins.
+#include "calculators/triangles/triangles.h"
+
+namespace kolvanti::triangles {
+
+namespace {
+
+// Two answers on the clipboard: "caption1" value1 CR LF "caption2" value2.
+void CopyPair(Run& r, const char* caption1, Real value1, const char* caption2, Real value2)
+{
+    r.copy(caption1 + r.shown(value1) + "\r\n" + caption2 + r.shown(value2));
+}
+
+void AnswerAndCopy(Run& r, const char* field, Real value)
+{
+    r.copy(r.answer(field, value));
+}
+
+}  // namespace
+
+void Pythagoras(Run& r)
+{
+    const Real a = r.read("txtPythagoraanLauseYlin");
+    const Real second = r.read("txtPythagoraanLauseAlin");
+    r.requirePositive({a, second});
+
+    if (r.mode() == 0) {
+        const Real b = second;
+        const Real a2 = Sq(a);
+        const Real b2 = Sq(b);
+        const Real c = Sqrt(a2 + b2);
+        const Real area = b * (a * 0.5);
+        const Real shownC = r.answer("txtPythagoraanLauseVastaus1", c);
+        const Real shownArea = r.answer("txtPythagoraanLauseVastaus2", area);
+        CopyPair(r, "Hypotenuusa: ", shownC, "Pinta-ala: ", shownArea);
+        return;
+    }
+    const Real c = second;
+    const Real c2 = Sq(c);
+    const Real a2 = Sq(a);
+    const Real b = Sqrt(c2 - a2);  // c < a: error 5
+    const Real area = a * (b * 0.5);
+    const Real shownB = r.answer("txtPythagoraanLauseVastaus1", b);
+    const Real shownArea = r.answer("txtPythagoraanLauseVastaus2", area);
+    CopyPair(r, "Kateetti: ", shownB, "Pinta-ala: ", shownArea);
+}
+
+void CosineLaw(Run& r)
+{
+    const Real top = r.read("txtKosinilauseYlin");
+    const Real b = r.read("txtKosinilauseKeskimmainen");
+    const Real c = r.read("txtKosinilauseAlin");
+    r.requirePositive({top, b, c});
+
+    if (r.mode() == 0) {
+        const Real beta = r.angleToRadians(top);
+        const Real b2 = Sq(b);
+        const Real c2 = Sq(c);
+        const Real sum = b2 + c2;
+        const Real product = c * (2 * b);
+        const Real a2 = sum - product * Cos(beta);
+        AnswerAndCopy(r, "txtKosinilauseVastaus", Sqrt(a2));
+        return;
+    }
+    const Real a = top;
+    const Real a2 = Sq(a);
+    const Real b2 = Sq(b);
+    const Real c2 = Sq(c);
+    const Real numerator = a2 - b2 - c2;
+    const Real denominator = c * (-2 * b);
+    Real cosBeta = numerator / denominator;
+    const Real beta = r.arcCos(cosBeta);  // not a triangle: error 5
+    AnswerAndCopy(r, "txtKosinilauseVastaus", r.radiansToAngleUnit(beta));
+}
+
+void SineLaw(Run& r)
+{
+    const Real top = r.read("txtSinilauseYlin");
+    const Real middle = r.read("txtSinilauseKeskimmainen");
+    const Real bottom = r.read("txtSinilauseAlin");
+    r.requirePositive({top, middle, bottom});
+
+    if (r.mode() == 0) {
+        const Real beta = r.angleToRadians(top);
+        const Real mu = r.angleToRadians(middle);
+        const Real b = bottom;
+        const Real numerator = b * Sin(mu);
+        const Real a = numerator / Sin(beta);
+        // Angles whose sines differ in sign give no triangle; a side is never negative.
+        if (a < 0) r.impossibleBody();
+        AnswerAndCopy(r, "txtSinilauseVastaus", a);
+        return;
+    }
+    const Real a = top;
+    const Real b = middle;
+    const Real mu = r.angleToRadians(bottom);
+    const Real numerator = b * Sin(mu);
+    Real sinBeta = numerator / a;
+    const Real beta = r.arcSin(sinBeta);  // b sin µ > a: error 5
+    if (beta < 0) r.impossibleBody();     // µ beyond a straight angle
+    AnswerAndCopy(r, "txtSinilauseVastaus", r.radiansToAngleUnit(beta));
+}
+
+void TriangleArea(Run& r)
+{
+    // The hidden angle field comes first, so its fault is the one reported.
+    const Real angle = r.read("txtKolmionAlaAlin");
+    const Real a = r.read("txtKolmionAlaYlin");
+    const Real middle = r.read("txtKolmionAlaKeskimmainen");
+    r.requirePositive({angle, a, middle});
+
+    if (r.mode() == 0) {
+        const Real beta = r.angleToRadians(angle);
+        // Beyond a straight angle the sine turns negative and so would the area.
+        if (beta > kPi) r.impossibleBody();
+        const Real b = middle;
+        const Real half = b * (a * 0.5);
+        AnswerAndCopy(r, "txtKolmionAlaVastaus", half * Sin(beta));
+        return;
+    }
+    const Real h = middle;
+    AnswerAndCopy(r, "txtKolmionAlaVastaus", h * (a * 0.5));
+}
+
+void EquilateralArea(Run& r)
+{
+    const Real a = r.read("txtTasaSivuisenKolmionAlaSivu");
+    r.requirePositive({a});
+    // 60 degrees whatever unit the user has chosen.
+    const Real sixty = (kPi / 180) * 60;
+    const Real half = Sq(a) * 0.5;
+    AnswerAndCopy(r, "txtTasasivuisenKolmionAlaVastaus", half * Sin(sixty));
+}
+
+void LegOrAngle(Run& r)
+{
+    const Real top = r.read("txtKateetinPituusYlin");
+    const Real b = r.read("txtKateetinPituusAlin");
+    r.requirePositive({top, b});
+
+    if (r.mode() == 0) {
+        const Real beta = r.angleToRadians(top);
+        // A right triangle has no angle above a right one; the tangent would make the leg negative.
+        if (beta > kPi / 2) r.impossibleBody();
+        const Real tangent = Tan(beta);
+        AnswerAndCopy(r, "txtKateetinPituusVastaus", b / tangent);
+        return;
+    }
+    const Real a = top;
+    const Real beta = Atan(b / a);
+    AnswerAndCopy(r, "txtKateetinPituusVastaus", r.radiansToAngleUnit(beta));
+}
+
+void BisectorAndMedian(Run& r)
+{
+    const Real a = r.read("txtKulmanPuolittajaYlin");
+    const Real b = r.read("txtKulmanPuolittajaKeskimmainen");
+    const Real c = r.read("txtKulmanPuolittajaAlin");
+    r.requirePositive({a, b, c});
+
+    const Real bc = b + c;
+    const Real ac = a + c;
+    const Real ab = a + b;
+    if (bc <= a || ac <= b || ab <= c) r.impossibleBody();
+
+    const Real factor = 1 / bc;
+    const Real bTimesC = b * c;
+    const Real longer = bc + a;
+    const Real shorter = bc - a;
+    const Real w = factor * Sqrt(bTimesC * longer * shorter);
+
+    const Real b2 = Sq(b);
+    const Real c2 = Sq(c);
+    const Real twice = 2 * (b2 + c2);
+    const Real m = Sqrt(twice - Sq(a)) * 0.5;
+
+    const Real shownW = r.answer("txtKulmanPuolittajaVastaus1", w);
+    const Real shownM = r.answer("txtKulmanPuolittajaVastaus2", m);
+    CopyPair(r, "Kulman puolittaja: ", shownW, "Keskijana: ", shownM);
+}
+
+}  // namespace kolvanti::triangles
