@@ -1,0 +1,139 @@
+// The triangles window's pages as data, and what their mode switches do.
+#include <algorithm>
+#include <set>
+
+#include "calculators/triangles/triangles.h"
+#include "triangle_runs.h"
+
+namespace kolvanti::testing {
+namespace {
+
+using Fields = std::map<std::string, std::string, std::less<>>;
+
+TEST(TrianglePages, MatchTheWindowStripAndCarryTheirFigures)
+{
+    const std::vector<CalculatorSpec> pages = TriangleCalculators();
+    const CategorySpec* window = FindCategory("frmKolmiot");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(pages.size(), window->tabCaptions.size());
+    const std::vector<std::string> figures{"pythagoras", "kosinilause",  "sinilause", "kolmion_ala",
+                                           "tasasivuinen", "kateetti", "puolittaja"};
+    std::set<int> formulaFrames, explanationFrames;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const CalculatorSpec& p = pages[i];
+        SCOPED_TRACE(p.button);
+        EXPECT_EQ(p.tab, static_cast<int>(i));
+        EXPECT_EQ(p.tabCaption, window->tabCaptions[i]);
+        EXPECT_EQ(p.figure, figures[i]);
+        EXPECT_EQ(FindCalculator(p.id()), &Registry()[i]);
+        EXPECT_NE(p.compute, nullptr);
+        EXPECT_FALSE(p.formulas.empty());
+        EXPECT_FALSE(p.explanations.empty());
+        formulaFrames.insert(p.formulaFrame);
+        explanationFrames.insert(p.explanationFrame);
+        // Pages with options have two; mode frames are numbered as the tab-change handler enables them.
+        if (!p.optionArray.empty()) {
+            EXPECT_EQ(p.modes.size(), 2u);
+            EXPECT_EQ(p.modeFrame, i < 4 ? static_cast<int>(i) : 4);
+        }
+    }
+    EXPECT_EQ(formulaFrames, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(explanationFrames, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(pages[4].optionArray.empty());
+    EXPECT_TRUE(pages[6].optionArray.empty());
+}
+
+// Every control a mode touches must exist on its page, and mode 0 must restore
+// the captions the page opens with.
+TEST(TrianglePages, ModeLayoutsNameRealControlsAndModeZeroRestoresTheStart)
+{
+    for (const CalculatorSpec& p : TriangleCalculators()) {
+        SCOPED_TRACE(p.button);
+        std::map<std::string, std::string> opening{{p.button, p.buttonCaption}};
+        std::set<std::string> fieldNames;
+        for (const auto* list : {&p.inputs, &p.answers}) {
+            for (const FieldSpec& f : *list) {
+                opening[f.label] = f.caption;
+                fieldNames.insert(f.name);
+            }
+        }
+        for (const ModeSpec& m : p.modes) {
+            for (const LayoutChange& c : m.layout)
+                EXPECT_TRUE(opening.count(c.control) || fieldNames.count(c.control)) << c.control;
+        }
+        if (p.modes.empty()) continue;
+        for (const LayoutChange& c : p.modes[0].layout) {
+            if (c.caption) {
+                EXPECT_EQ(*c.caption, opening[c.control]) << c.control;
+            }
+            if (c.visible) {
+                EXPECT_TRUE(*c.visible) << c.control;
+            }
+        }
+    }
+}
+
+std::optional<std::string> CaptionIn(const std::vector<LayoutChange>& layout, const std::string& control)
+{
+    for (const LayoutChange& c : layout) {
+        if (c.control == control && c.caption) return c.caption;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> VisibilityIn(const std::vector<LayoutChange>& layout, const std::string& control)
+{
+    for (const LayoutChange& c : layout) {
+        if (c.control == control && c.visible) return c.visible;
+    }
+    return std::nullopt;
+}
+
+TEST(TriangleAreaMode, HeightHidesTheAngleRowBehindThePlaceholder)
+{
+    const CalculatorSpec& p = Page("cmdKolmionAla");
+    const NumberFormat dot{"."};
+
+    const Outcome height = SwitchMode(p, 1, Fields{{"txtKolmionAlaAlin", ""}}, dot);
+    EXPECT_EQ(height.writes, (std::vector<FieldWrite>{{"txtKolmionAlaAlin", "18101984"}}));
+    EXPECT_EQ(VisibilityIn(height.layout, "lblKolmionAlaAlin"), false);
+    EXPECT_EQ(VisibilityIn(height.layout, "txtKolmionAlaAlin"), false);
+    EXPECT_EQ(CaptionIn(height.layout, "lblKolmionAlaKeskimmainen"), "&Korkeus h:");
+
+    const Outcome angle = SwitchMode(p, 0, Fields{{"txtKolmionAlaAlin", "18101984"}}, dot);
+    EXPECT_EQ(angle.writes, (std::vector<FieldWrite>{{"txtKolmionAlaAlin", ""}}));
+    EXPECT_EQ(VisibilityIn(angle.layout, "lblKolmionAlaAlin"), true);
+    EXPECT_EQ(VisibilityIn(angle.layout, "txtKolmionAlaAlin"), true);
+    EXPECT_EQ(CaptionIn(angle.layout, "lblKolmionAlaAlin"), "&Kulma ß:");
+    EXPECT_EQ(CaptionIn(angle.layout, "lblKolmionAlaKeskimmainen"), "Sivu &b:");
+
+    // The same number written with the locale's decimal sign is still the placeholder.
+    const Outcome comma = SwitchMode(p, 0, Fields{{"txtKolmionAlaAlin", "18101984,0"}}, NumberFormat{","});
+    EXPECT_EQ(comma.writes, (std::vector<FieldWrite>{{"txtKolmionAlaAlin", ""}}));
+}
+
+TEST(TriangleAreaMode, ATypedAngleSurvivesBothSwitches)
+{
+    const CalculatorSpec& p = Page("cmdKolmionAla");
+    const Fields typed{{"txtKolmionAlaAlin", "30"}};
+    EXPECT_TRUE(SwitchMode(p, 1, typed, NumberFormat{"."}).writes.empty());
+    EXPECT_TRUE(SwitchMode(p, 0, typed, NumberFormat{"."}).writes.empty());
+}
+
+TEST(LegMode, CaptionsFollowWhatIsComputed)
+{
+    const CalculatorSpec& p = Page("cmdKateetinPituus");
+    const Outcome angle = SwitchMode(p, 1, {}, NumberFormat{"."});
+    EXPECT_TRUE(angle.writes.empty());
+    EXPECT_EQ(CaptionIn(angle.layout, "lblKateetinPituusYlin"), "Kateetti &a:");
+    EXPECT_EQ(CaptionIn(angle.layout, "lblKateetinPituusVastaus"), "Kulma ß:");
+    EXPECT_EQ(CaptionIn(angle.layout, "cmdKateetinPituus"), "Laske kulman ß suuruus");
+
+    const Outcome leg = SwitchMode(p, 0, {}, NumberFormat{"."});
+    EXPECT_EQ(CaptionIn(leg.layout, "lblKateetinPituusYlin"), "&Kulma ß:");
+    EXPECT_EQ(CaptionIn(leg.layout, "lblKateetinPituusVastaus"), "Kateetti a:");
+    EXPECT_EQ(CaptionIn(leg.layout, "cmdKateetinPituus"), "Laske kateetin a pituus");
+}
+
+}  // namespace
+}  // namespace kolvanti::testing
