@@ -1,0 +1,49 @@
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+#include "calculators/registry.h"
+#include "ui/app_services.h"
+#include "ui/category_window.h"
+
+namespace {
+
+// Qt aborts with a long, unfriendly text when no display can be opened; say it in one line.
+bool HasDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;  // offscreen, wayland, ...
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!HasDisplay()) {
+        std::fputs("kolvanti: näyttöä ei löydy (DISPLAY puuttuu); käynnistä työpöydällä tai näin: xvfb-run kolvanti\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Zuvarededeza KOLVANTI");
+    kolvanti::AppServices::initResources();
+    QApplication::setWindowIcon(QIcon(":/kolvanti/kolvanti.svg"));
+
+    kolvanti::BoxPresenter presenter;
+    const kolvanti::NumberFormat format{QLocale::system().decimalPoint().toStdString()};
+    kolvanti::AppServices services(kolvanti::SettingsStore(), presenter, format,
+                                   QCoreApplication::applicationDirPath() + "/Ohje.hlp");
+
+    auto* window = new kolvanti::CategoryWindow(kolvanti::Categories().front(), services);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    window->show();
+    return app.exec();
+}

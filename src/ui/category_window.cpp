@@ -1,0 +1,293 @@
+#include "ui/category_window.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/about_dialog.h"
+#include "ui/app_services.h"
+#include "ui/calculator_page.h"
+#include "ui/help_viewer.h"
+#include "ui/link_label.h"
+#include "ui/multi_row_tab_bar.h"
+#include "ui/settings_dialog.h"
+
+namespace kolvanti {
+namespace {
+
+using Slot = void (CategoryWindow::*)();
+
+struct MenuItem {
+    const char* name;
+    const char* caption;
+    const char* shortcut;  // "" for none
+    Slot slot;
+};
+
+struct MenuSpec {
+    const char* name;
+    const char* caption;
+    bool edit;
+    std::vector<MenuItem> items;
+};
+
+const std::vector<MenuSpec>& Menus()
+{
+    static const std::vector<MenuSpec> menus{
+        {"mnuTiedosto", "&Tiedosto", false, {{"mnuLopeta", "&Lopeta", "Ctrl+Q", nullptr}}},
+        {"mnuMuokkaa", "&Muokkaa", true,
+         {{"mnuLeikkaa", "&Leikkaa", "Ctrl+X", &CategoryWindow::cut},
+          {"mnuKopioi", "&Kopioi", "Ctrl+C", &CategoryWindow::copy},
+          {"mnuLiita", "Lii&tä", "Ctrl+V", &CategoryWindow::paste}}},
+        {"mnuAsetuksetYla", "&Asetukset", false,
+         {{"mnuAsetukset", "&Asetukset", "Ctrl+A", &CategoryWindow::openSettings}}},
+        // The F1 in the caption only names the key; F1 itself is handled application-wide.
+        {"mnuOhje", "&Ohje", false,
+         {{"mnuSisalto", "&Sisältö     F1", "", nullptr}, {"mnuTietoja", "&Tietoja...", "", &CategoryWindow::openAbout}}},
+    };
+    return menus;
+}
+
+// Stands in for a window while pages are measured.
+class MeasuringHost : public PageHost {
+public:
+    Settings currentSettings() override { return {}; }
+    NumberFormat numberFormat() const override { return {}; }
+    void showMessage(const Message&) override {}
+    void setClipboardText(const QString&) override {}
+};
+
+// Every category window gets the size of the largest page of the whole
+// program, so switching category never moves or resizes anything.
+QSize LargestPageSize()
+{
+    static const QSize largest = [] {
+        MeasuringHost host;
+        QSize size(640, 360);
+        for (const CalculatorSpec& spec : Registry()) {
+            CalculatorPage page(spec, host);
+            size = size.expandedTo(page.sizeHint());
+        }
+        return size;
+    }();
+    return largest;
+}
+
+QStringList Captions(const std::vector<std::string>& captions)
+{
+    QStringList list;
+    for (const std::string& c : captions) list << QString::fromStdString(c);
+    return list;
+}
+
+QStringList BottomCaptions()
+{
+    QStringList list;
+    for (const CategorySpec& c : Categories()) list << QString::fromStdString(c.bottomCaption);
+    return list;
+}
+
+QLineEdit* FocusedLineEdit(QWidget* window) { return qobject_cast<QLineEdit*>(window->focusWidget()); }
+
+}  // namespace
+
+CategoryWindow::CategoryWindow(const CategorySpec& category, AppServices& services, QWidget* parent)
+    : QMainWindow(parent), category_(category), services_(services)
+{
+    setObjectName(QString::fromStdString(category.window));
+    setWindowTitle(kWindowTitle);
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildMenus();
+    setCentralWidget(buildWorkArea());
+
+    // Enter computes on every page, also from a text field.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, this, &CategoryWindow::pressDefaultButton);
+        windowKeys_ << enter->key();
+    }
+    // Ctrl+Tab and Ctrl+PgDown walk the calculator strip from anywhere in the window.
+    const std::pair<const char*, int> steps[] = {
+        {"Ctrl+Tab", 1}, {"Ctrl+PgDown", 1}, {"Ctrl+Shift+Backtab", -1}, {"Ctrl+PgUp", -1}};
+    for (const auto& [key, delta] : steps) {
+        auto* step = new QShortcut(QKeySequence(key), this);
+        connect(step, &QShortcut::activated, this, [this, delta = delta] {
+            const int n = topStrip_->count();
+            if (n > 0) topStrip_->setCurrentIndex((topStrip_->currentIndex() + delta + n) % n);
+        });
+        windowKeys_ << step->key();
+    }
+    // Text fields would take the menu keys (Ctrl+A, X, C, V) for themselves.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
+
+    selectTab(0);
+    setMinimumSize(sizeHint());
+    resize(sizeHint());
+}
+
+void CategoryWindow::buildMenus()
+{
+    for (const MenuSpec& spec : Menus()) {
+        if (spec.edit && !category_.hasEditMenu) continue;
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
+        menu->setObjectName(spec.name);
+        for (const MenuItem& item : spec.items) {
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(item.name);
+            if (*item.shortcut) {
+                action->setShortcut(QKeySequence(item.shortcut));
+                windowKeys_ << action->shortcut();
+            }
+            if (item.slot) connect(action, &QAction::triggered, this, item.slot);
+        }
+    }
+    connect(findChild<QAction*>("mnuLopeta"), &QAction::triggered, this, &QWidget::close);
+    connect(findChild<QAction*>("mnuSisalto"), &QAction::triggered, &services_, &AppServices::showHelp);
+}
+
+QWidget* CategoryWindow::buildWorkArea()
+{
+    pages_ = new QStackedWidget;
+    std::vector<const CalculatorSpec*> specs = CalculatorsOf(category_.window);
+    for (int tab = 0; tab < int(category_.tabCaptions.size()); ++tab) {
+        const auto it = std::find_if(specs.begin(), specs.end(), [tab](auto* s) { return s->tab == tab; });
+        pages_->addWidget(it != specs.end() ? new CalculatorPage(**it, *this) : new QWidget);
+    }
+    pages_->setMinimumSize(LargestPageSize());
+
+    topStrip_ = new MultiRowTabBar;
+    topStrip_->setObjectName(QString::fromStdString(category_.topStrip));
+    topStrip_->setTabs(Captions(category_.tabCaptions), category_.tabsPerRow);
+    connect(topStrip_, &MultiRowTabBar::currentChanged, this, &CategoryWindow::selectTab);
+
+    homeLink_ = new LinkLabel(kHomePage, QUrl(kHomePage));
+    homeLink_->setObjectName("lblStatusBarKotisivut");
+    auto* notice = new QLabel("Vapaa koulumatematiikan laskin");
+    notice->setObjectName("lblStatusBarCopyright");
+    auto* status = new QStatusBar;
+    status->setObjectName("StatusBar");
+    status->setSizeGripEnabled(false);
+    status->addWidget(homeLink_, 1);
+    status->addPermanentWidget(notice);
+
+    auto* pageArea = new QWidget;
+    auto* pageLayout = new QVBoxLayout(pageArea);
+    pageLayout->addWidget(pages_);
+    auto* categoryPage = new QWidget;
+    auto* categoryLayout = new QVBoxLayout(categoryPage);
+    categoryLayout->addWidget(new TabPane(topStrip_, pageArea), 1);
+    categoryLayout->addWidget(status);
+
+    bottomStrip_ = new MultiRowTabBar;
+    bottomStrip_->setObjectName("tabAlin");
+    bottomStrip_->setTabs(BottomCaptions(), 6);
+    bottomStrip_->setCurrentIndex(category_.index);
+    connect(bottomStrip_, &MultiRowTabBar::currentChanged, this, &CategoryWindow::switchTo);
+
+    for (MultiRowTabBar* strip : {topStrip_, bottomStrip_}) {
+        connect(strip, &MultiRowTabBar::mouseMoved, this, [this] { homeLink_->setColor(LinkLabel::kIdle); });
+    }
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->addWidget(new TabPane(bottomStrip_, categoryPage));
+    return area;
+}
+
+CalculatorPage* CategoryWindow::currentPage() const { return qobject_cast<CalculatorPage*>(pages_->currentWidget()); }
+
+void CategoryWindow::selectTab(int index)
+{
+    if (index < 0 || index >= pages_->count()) return;
+    // Default button first, then the option frames: only the shown page's is enabled.
+    auto pageAt = [this](int i) { return qobject_cast<CalculatorPage*>(pages_->widget(i)); };
+    if (CalculatorPage* page = pageAt(index)) page->calculateButton()->setDefault(true);
+    for (int i = 0; i < pages_->count(); ++i) {
+        CalculatorPage* page = pageAt(i);
+        if (!page) continue;
+        if (i != index) page->calculateButton()->setDefault(false);
+        if (QGroupBox* frame = page->optionFrame()) frame->setEnabled(i == index);
+    }
+    pages_->setCurrentIndex(index);
+    topStrip_->setCurrentIndex(index);
+}
+
+CategoryWindow* CategoryWindow::switchTo(int index)
+{
+    if (index == category_.index || index < 0 || index >= int(Categories().size())) return nullptr;
+    auto* target = new CategoryWindow(Categories()[index], services_);
+    target->move(pos());
+    target->show();
+    switching_ = true;
+    close();
+    return target;
+}
+
+void CategoryWindow::pressDefaultButton()
+{
+    // A focused button takes Enter itself; otherwise the page's calculate button does.
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+        focused->click();
+    } else if (CalculatorPage* page = currentPage()) {
+        page->calculateButton()->click();
+    }
+}
+
+void CategoryWindow::cut()
+{
+    QLineEdit* field = FocusedLineEdit(this);
+    if (!field) return;
+    QGuiApplication::clipboard()->setText(field->selectedText());
+    if (!field->isReadOnly() && field->hasSelectedText()) field->insert({});
+}
+
+void CategoryWindow::copy()
+{
+    if (QLineEdit* field = FocusedLineEdit(this)) QGuiApplication::clipboard()->setText(field->selectedText());
+}
+
+void CategoryWindow::paste()
+{
+    QLineEdit* field = FocusedLineEdit(this);
+    if (field && !field->isReadOnly()) field->insert(QGuiApplication::clipboard()->text());
+}
+
+void CategoryWindow::openSettings() { SettingsDialog::showModal(services_, this); }
+
+void CategoryWindow::openAbout() { AboutDialog::showModal(services_, this); }
+
+Settings CategoryWindow::currentSettings() { return services_.currentSettings(this); }
+
+NumberFormat CategoryWindow::numberFormat() const { return services_.numberFormat(); }
+
+void CategoryWindow::showMessage(const Message& message) { services_.presenter().show(message, this); }
+
+void CategoryWindow::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+void CategoryWindow::closeEvent(QCloseEvent* event)
+{
+    // The settings go with the window; a switch leaves the help open for the next one.
+    services_.unloadSettings();
+    if (!switching_) HelpViewer::closeInstance();
+    QMainWindow::closeEvent(event);
+}
+
+bool CategoryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Declining the override lets the window's shortcut have the key.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (windowKeys_.contains(QKeySequence(key->keyCombination()))) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace kolvanti

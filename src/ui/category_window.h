@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QMainWindow>
+
+#include "calculators/registry.h"
+#include "ui/page_host.h"
+
+class QStackedWidget;
+
+namespace kolvanti {
+
+class AppServices;
+class CalculatorPage;
+class LinkLabel;
+class MultiRowTabBar;
+
+inline constexpr const char* kWindowTitle = "Zuvarededeza KOLVANTI 2.3";
+
+// The shape all eight category windows share: the category strip `tabAlin`,
+// the window's own calculator strip, the status bar, the menus and the host
+// services the pages use. Each window is an instance named after its category.
+class CategoryWindow : public QMainWindow, public PageHost {
+    Q_OBJECT
+public:
+    CategoryWindow(const CategorySpec& category, AppServices& services, QWidget* parent = nullptr);
+
+    const CategorySpec& category() const { return category_; }
+    MultiRowTabBar* categoryStrip() const { return bottomStrip_; }
+    MultiRowTabBar* calculatorStrip() const { return topStrip_; }
+    LinkLabel* homeLink() const { return homeLink_; }
+    CalculatorPage* currentPage() const;  // nullptr on a page not built yet
+
+    // Opens the category at `index` where this window stands and closes this one.
+    // Returns the new window, or nullptr when nothing changes.
+    CategoryWindow* switchTo(int index);
+
+    Settings currentSettings() override;
+    NumberFormat numberFormat() const override;
+    void showMessage(const Message& message) override;
+    void setClipboardText(const QString& text) override;
+
+public slots:
+    void cut();
+    void copy();
+    void paste();
+    void openSettings();
+    void openAbout();
+    void pressDefaultButton();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    QWidget* buildWorkArea();
+    void selectTab(int index);
+
+    const CategorySpec& category_;
+    AppServices& services_;
+    MultiRowTabBar* bottomStrip_ = nullptr;
+    MultiRowTabBar* topStrip_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    LinkLabel* homeLink_ = nullptr;
+    QList<QKeySequence> windowKeys_;  // keys the window's commands take from text fields
+    bool switching_ = false;
+};
+
+}  // namespace kolvanti

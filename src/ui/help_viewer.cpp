@@ -1,0 +1,65 @@
+#include "ui/help_viewer.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace kolvanti {
+namespace {
+
+QPointer<HelpViewer>& Instance()
+{
+    static QPointer<HelpViewer> viewer;
+    return viewer;
+}
+
+}  // namespace
+
+HelpViewer::HelpViewer() : browser_(new QTextBrowser(this))
+{
+    setObjectName("frmOhje");
+    setWindowTitle("Zuvarededeza KOLVANTI - Ohje");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with its last category window
+    browser_->setObjectName("txtOhje");
+    browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 36);
+}
+
+HelpViewer* HelpViewer::instance() { return Instance().data(); }
+
+HelpViewer* HelpViewer::open(const QString& file)
+{
+    if (!Instance()) {
+        Instance() = new HelpViewer;
+        Instance()->load(file);
+    }
+    HelpViewer* viewer = Instance();
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return viewer;
+}
+
+void HelpViewer::closeInstance()
+{
+    if (Instance()) Instance()->close();
+}
+
+void HelpViewer::load(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        browser_->setPlainText(QString("Ohjetiedostoa ei löytynyt:\n%1\n\n"
+                                       "Ohjetiedoston \"Ohje.hlp\" pitää olla samassa kansiossa kuin ohjelma.")
+                                   .arg(file));
+        return;
+    }
+    browser_->setHtml(QString::fromUtf8(f.readAll()));
+}
+
+}  // namespace kolvanti

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QUrl>
+
+namespace kolvanti {
+
+// A label acting as a link: dark blue at first, red while the mouse moves over
+// it; its owner turns it blue again when the mouse moves elsewhere.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    static inline const QColor kOpening{0, 0, 192};
+    static inline const QColor kHover{255, 0, 0};
+    static inline const QColor kIdle{0, 0, 255};
+
+    LinkLabel(const QString& text, QUrl target, QWidget* parent = nullptr);
+
+    QColor color() const;
+    void setColor(const QColor& color);
+    QUrl target() const { return target_; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QUrl target_;
+};
+
+}  // namespace kolvanti

@@ -1,0 +1,226 @@
+#include "ui/multi_row_tab_bar.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kolvanti {
+namespace {
+
+constexpr int kPadX = 8;
+constexpr int kPadY = 6;
+constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+}  // namespace
+
+MultiRowTabBar::MultiRowTabBar(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);  // the status-bar link turns back to blue over the strips
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void MultiRowTabBar::setTabs(const QStringList& captions, int tabsPerRow)
+{
+    captions_ = captions;
+    perRow_ = std::max(1, tabsPerRow);
+    current_ = captions_.isEmpty() ? -1 : 0;
+    updateGeometry();
+    update();
+}
+
+int MultiRowTabBar::rowCount() const { return (count() + perRow_ - 1) / perRow_; }
+
+QString MultiRowTabBar::tabText(int index) const
+{
+    if (index < 0 || index >= count()) return {};
+    QString shown;
+    const QString& caption = captions_[index];
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;  // "&x" shows x, "&&" shows "&"
+        shown += caption[i];
+    }
+    return shown;
+}
+
+void MultiRowTabBar::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= count() || index == current_) return;
+    current_ = index;
+    update();
+    emit currentChanged(index);
+}
+
+int MultiRowTabBar::visualRow(int index) const
+{
+    const int rows = rowCount();
+    const int selectedRow = current_ < 0 ? rows - 1 : current_ / perRow_;
+    return (index / perRow_ + rows - 1 - selectedRow) % rows;
+}
+
+int MultiRowTabBar::rowHeight(int width) const
+{
+    const QFontMetrics fm = fontMetrics();
+    const int textWidth = std::max(1, width / perRow_ - 2 * kPadX);
+    int text = fm.height();
+    for (const QString& c : captions_) {
+        text = std::max(text, fm.boundingRect(QRect(0, 0, textWidth, 1000), kTextFlags, c).height());
+    }
+    return text + 2 * kPadY;
+}
+
+QRect MultiRowTabBar::tabRect(int index) const
+{
+    if (index < 0 || index >= count()) return {};
+    const int col = index % perRow_;
+    const int h = rowHeight(width());
+    const int x0 = col * width() / perRow_;
+    const int x1 = (col + 1) * width() / perRow_;
+    return QRect(x0, visualRow(index) * h, x1 - x0, h);
+}
+
+int MultiRowTabBar::tabAt(const QPoint& pos) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (tabRect(i).contains(pos)) return i;
+    }
+    return -1;
+}
+
+int MultiRowTabBar::heightForWidth(int width) const { return rowCount() * rowHeight(width); }
+
+int MultiRowTabBar::tabWidthFor(int widestText) const { return widestText + 2 * kPadX; }
+
+QSize MultiRowTabBar::sizeHint() const
+{
+    // Preferred: long captions take at most two lines.
+    const QFontMetrics fm = fontMetrics();
+    int widest = 0;
+    for (const QString& c : captions_) {
+        widest = std::max(widest, fm.size(Qt::TextShowMnemonic, c).width() / 2 + fm.averageCharWidth() * 4);
+    }
+    const int w = perRow_ * tabWidthFor(widest);
+    return {w, heightForWidth(w)};
+}
+
+QSize MultiRowTabBar::minimumSizeHint() const
+{
+    const QFontMetrics fm = fontMetrics();
+    int widest = 0;
+    for (const QString& c : captions_) {
+        for (const QString& word : QString(c).remove(u'&').split(u' ')) {
+            widest = std::max(widest, fm.horizontalAdvance(word));
+        }
+    }
+    const int w = perRow_ * tabWidthFor(widest);
+    return {w, heightForWidth(w)};
+}
+
+QRect MultiRowTabBar::textRect(const QRect& tab) const { return tab.adjusted(kPadX / 2, kPadY / 2, -kPadX / 2, -kPadY / 2); }
+
+void MultiRowTabBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    for (int i = 0; i < count(); ++i) {
+        QStyleOptionTab opt;
+        opt.initFrom(this);
+        opt.state &= ~QStyle::State_HasFocus;
+        opt.rect = tabRect(i);
+        opt.shape = QTabBar::RoundedNorth;
+        const int col = i % perRow_;
+        const bool lastInRow = col == perRow_ - 1 || i == count() - 1;
+        opt.position = col == 0 ? (lastInRow ? QStyleOptionTab::OnlyOneTab : QStyleOptionTab::Beginning)
+                                : (lastInRow ? QStyleOptionTab::End : QStyleOptionTab::Middle);
+        if (i == current_) opt.state |= QStyle::State_Selected;
+        if (i == current_ && hasFocus()) opt.state |= QStyle::State_HasFocus;
+        style()->drawControl(QStyle::CE_TabBarTabShape, &opt, &p, this);
+        const QRect text = textRect(opt.rect);
+        style()->drawItemText(&p, text, kTextFlags, palette(), isEnabled(), captions_[i], QPalette::WindowText);
+        if (i == current_ && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = text;
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+}
+
+void MultiRowTabBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    setCurrentIndex(tabAt(event->position().toPoint()));
+}
+
+void MultiRowTabBar::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved();
+    QWidget::mouseMoveEvent(event);
+}
+
+void MultiRowTabBar::step(int delta, bool wrap)
+{
+    if (count() == 0) return;
+    int next = current_ + delta;
+    if (wrap) next = (next + count()) % count();
+    setCurrentIndex(std::clamp(next, 0, count() - 1));
+}
+
+void MultiRowTabBar::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: step(-1, false); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: step(1, false); break;
+    case Qt::Key_Home: setCurrentIndex(0); break;
+    case Qt::Key_End: setCurrentIndex(count() - 1); break;
+    case Qt::Key_Tab:
+    case Qt::Key_PageDown:
+        if (!ctrl) return QWidget::keyPressEvent(event);
+        step(1, true);
+        break;
+    case Qt::Key_Backtab:
+    case Qt::Key_PageUp:
+        if (!ctrl) return QWidget::keyPressEvent(event);
+        step(-1, true);
+        break;
+    default: return QWidget::keyPressEvent(event);
+    }
+}
+
+TabPane::TabPane(MultiRowTabBar* bar, QWidget* body, QWidget* parent) : QWidget(parent), bar_(bar), body_(body)
+{
+    auto* layout = new QVBoxLayout(this);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    auto* inner = new QVBoxLayout;
+    inner->setContentsMargins(frame, frame, frame, frame);
+    inner->addWidget(body);
+    layout->addLayout(inner, 1);
+    connect(bar, &MultiRowTabBar::currentChanged, this, qOverload<>(&QWidget::update));
+}
+
+void TabPane::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    const int top = bar_->geometry().bottom() + 1 - overlap;
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(this);
+    opt.rect = QRect(0, top, width(), height() - top);
+    opt.shape = QTabBar::RoundedNorth;
+    opt.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    opt.tabBarSize = bar_->size();
+    opt.selectedTabRect = bar_->tabRect(bar_->currentIndex()).translated(bar_->pos());
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+}
+
+}  // namespace kolvanti

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace kolvanti {
+
+// A tab strip that wraps into rows of a fixed number of equally wide tabs, as
+// the program's classic tab controls did (Qt's own tab bar does not wrap). The
+// row holding the selected tab is always drawn last, next to the page.
+class MultiRowTabBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit MultiRowTabBar(QWidget* parent = nullptr);
+
+    // Captions may carry "&" mnemonics; "&&" shows one "&".
+    void setTabs(const QStringList& captions, int tabsPerRow);
+    int count() const { return int(captions_.size()); }
+    int tabsPerRow() const { return perRow_; }
+    int rowCount() const;
+    QString tabText(int index) const;  // as shown on screen
+
+    int currentIndex() const { return current_; }
+    void setCurrentIndex(int index);
+
+    QRect tabRect(int index) const;
+    int visualRow(int index) const;  // 0 is the top row
+    int tabAt(const QPoint& pos) const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void currentChanged(int index);
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int rowHeight(int width) const;
+    int tabWidthFor(int widestText) const;
+    QRect textRect(const QRect& tab) const;
+    void step(int delta, bool wrap);
+
+    QStringList captions_;
+    int perRow_ = 1;
+    int current_ = -1;
+};
+
+// A strip over a framed page area; the frame is drawn so the selected tab
+// opens into it.
+class TabPane : public QWidget {
+    Q_OBJECT
+public:
+    TabPane(MultiRowTabBar* bar, QWidget* body, QWidget* parent = nullptr);
+    MultiRowTabBar* bar() const { return bar_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    MultiRowTabBar* bar_;
+    QWidget* body_;
+};
+
+}  // namespace kolvanti

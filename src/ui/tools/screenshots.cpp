@@ -1,0 +1,54 @@
+// Saves a picture of every tab of every category window, the settings dialog
+// and the About box into the folder given as the first argument.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "calculators/registry.h"
+#include "ui/about_dialog.h"
+#include "ui/app_services.h"
+#include "ui/category_window.h"
+#include "ui/multi_row_tab_bar.h"
+#include "ui/settings_dialog.h"
+
+using namespace kolvanti;
+
+namespace {
+
+void Save(QWidget& widget, const QDir& dir, const QString& name)
+{
+    widget.show();
+    QApplication::processEvents();
+    widget.grab().save(dir.filePath(name + ".png"));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QDir dir(argc > 1 ? QString(argv[1]) : QString("screenshots"));
+    QDir().mkpath(dir.path());
+    QTemporaryDir settings;
+    RecordingPresenter presenter;
+    AppServices services(SettingsStore(settings.filePath("asetukset.ini")), presenter, NumberFormat{","},
+                         dir.filePath("Ohje.hlp"));
+    QApplication::setWindowIcon(QIcon(":/kolvanti/kolvanti.svg"));
+
+    for (const CategorySpec& category : Categories()) {
+        CategoryWindow window(category, services);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        for (int tab = 0; tab < window.calculatorStrip()->count(); ++tab) {
+            window.calculatorStrip()->setCurrentIndex(tab);
+            Save(window, dir, QString("%1_%2").arg(window.objectName()).arg(tab));
+        }
+    }
+    SettingsDialog settingsDialog(services);
+    Save(settingsDialog, dir, "frmAsetukset");
+    AboutDialog about(services);
+    Save(about, dir, "frmTietoja");
+    JokesDialog jokes;
+    Save(jokes, dir, "frmVitsit");
+    return 0;
+}
