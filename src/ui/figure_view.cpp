@@ -1,0 +1,59 @@
+#include "ui/figure_view.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+// The figures live in a static library, whose resource registration the linker
+// would otherwise drop.
+static void InitFigureResources() { Q_INIT_RESOURCE(figures); }
+
+namespace kolvanti {
+
+FigureView::FigureView(const QString& name, QWidget* parent) : QWidget(parent), name_(name)
+{
+    InitFigureResources();
+    if (!name.isEmpty()) {
+        QFile file(QStringLiteral(":/figures/%1.svg").arg(name));
+        if (file.open(QIODevice::ReadOnly)) source_ = file.readAll();
+    }
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    reload();
+}
+
+FigureView::~FigureView() = default;
+
+bool FigureView::hasFigure() const { return renderer_ && renderer_->isValid(); }
+
+QSize FigureView::sizeHint() const { return hasFigure() ? QSize(160, 120) : QSize(0, 0); }
+
+void FigureView::reload()
+{
+    renderer_.reset();
+    if (source_.isEmpty()) return;
+    QByteArray svg = source_;
+    svg.replace(kInkToken, palette().color(foregroundRole()).name().toLatin1());
+    renderer_ = std::make_unique<QSvgRenderer>(svg);
+    update();
+}
+
+void FigureView::paintEvent(QPaintEvent*)
+{
+    if (!hasFigure()) return;
+    QSizeF size = renderer_->defaultSize();
+    size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
+    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
+                        size);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer_->render(&p, target);
+}
+
+void FigureView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) reload();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace kolvanti

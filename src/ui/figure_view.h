@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
+
+namespace kolvanti {
+
+// Shows one of the figure drawings (":/figures/<name>.svg") in the palette's
+// text colour, scaled to the widget with its proportions kept.
+class FigureView : public QWidget {
+    Q_OBJECT
+public:
+    explicit FigureView(const QString& name, QWidget* parent = nullptr);
+    ~FigureView() override;
+
+    const QString& name() const { return name_; }
+    bool hasFigure() const;  // false for an unknown name: the view stays empty
+
+    QSize sizeHint() const override;
+
+    // The colour every figure is drawn in; replaced by the palette's text colour.
+    static constexpr const char* kInkToken = "#010203";
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void reload();
+
+    QString name_;
+    QByteArray source_;
+    std::unique_ptr<QSvgRenderer> renderer_;
+};
+
+}  // namespace kolvanti
