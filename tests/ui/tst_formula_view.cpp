@@ -1,0 +1,183 @@
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+#include <cmath>
+
+#include "ui/figure_view.h"
+#include "ui/formula_view.h"
+
+using namespace kolvanti;
+using namespace kolvanti::formula;
+
+class TestFormulaView : public QObject {
+    Q_OBJECT
+
+    Style style() const { return Style(QFont(QStringLiteral("DejaVu Sans"), 12)); }
+    Extent measure(const char* markup) const { return Parse(markup)->measure(style()); }
+
+private slots:
+    void fractionIsAsWideAsItsWiderPart_data()
+    {
+        QTest::addColumn<QString>("fraction");
+        QTest::addColumn<QString>("wider");
+        QTest::newRow("numerator") << "\\frac{abcdef}{x}" << "abcdef";
+        QTest::newRow("denominator") << "\\frac{1}{b + c}" << "b + c";
+        QTest::newRow("nested root") << "\\frac{1}{\\sqrt{abc}}" << "\\sqrt{abc}";
+    }
+    void fractionIsAsWideAsItsWiderPart()
+    {
+        QFETCH(QString, fraction);
+        QFETCH(QString, wider);
+        const Style st = style();
+        const BoxPtr f = Parse(fraction.toStdString());
+        const Extent e = f->measure(st);
+        const qreal part = Parse(wider.toStdString())->measure(st).width;
+        QVERIFY(e.width >= part);
+        QVERIFY(e.width <= part + 0.3 * st.em());
+        QCOMPARE(FractionBar(*f, st).length, e.width);
+    }
+
+    void fractionBarSitsOnTheMathAxis()
+    {
+        const Style st = style();
+        QVERIFY(st.axis() > 0 && st.axis() < st.xHeight());
+        const BoxPtr f = Parse("\\frac{a^{2}}{sin ß}");
+        const Extent e = f->measure(st);
+        const Bar bar = FractionBar(*f, st);
+        QCOMPARE(bar.centre, st.axis());
+        // Numerator wholly above the bar, denominator wholly below.
+        QVERIFY(e.ascent - bar.centre >= measure("a^{2}").height());
+        QVERIFY(e.descent + bar.centre >= measure("sin ß").height());
+        QCOMPARE(FractionBar(*Parse("a/b"), st).length, 0.0);
+    }
+
+    void rootIsWiderAndTallerThanItsRadicand_data()
+    {
+        QTest::addColumn<QString>("radicand");
+        QTest::newRow("letter") << "x";
+        QTest::newRow("long") << "b c (b + c + a)(b + c - a)";
+        QTest::newRow("fraction") << "\\frac{1}{2}";
+    }
+    void rootIsWiderAndTallerThanItsRadicand()
+    {
+        QFETCH(QString, radicand);
+        const Extent inner = measure(radicand.toUtf8().constData());
+        const Extent root = measure(("\\sqrt{" + radicand + "}").toUtf8().constData());
+        QVERIFY(root.width > inner.width);
+        QVERIFY(root.ascent > inner.ascent);
+        QVERIFY(root.descent >= inner.descent);
+    }
+
+    void scriptsRaiseAndLower()
+    {
+        const Extent x = measure("x");
+        const Extent sup = measure("x^{2}");
+        const Extent sub = measure("x_{1}");
+        const Extent both = measure("x_{1}^{2}");
+        QVERIFY(sup.ascent > x.ascent);
+        QCOMPARE(sup.descent, x.descent);
+        QVERIFY(sub.descent > x.descent);
+        QVERIFY(sup.width > x.width);
+        // Both scripts stack over one another instead of following each other.
+        QCOMPARE(both.width, std::max(sup.width, sub.width));
+        QCOMPARE(Parse("x_{1}^{2}")->markup(), QStringLiteral("x_{1}^{2}"));
+        // A script binds to the last character only.
+        QCOMPARE(measure("ab^{2}").width, measure("a").width + measure("b^{2}").width);
+        // A script over a tall base clears it.
+        QVERIFY(measure("\\frac{a}{b}^{2}").ascent > measure("\\frac{a}{b}").ascent);
+    }
+
+    void vectorBarAndNotEqual()
+    {
+        QVERIFY(measure("\\vec{v}").width == measure("v").width);
+        QVERIFY(Parse("\\vec{v}")->inkAscent(style()) > Parse("v")->inkAscent(style()));
+        QCOMPARE(Parse("\\vec{AB} \\neq 0")->markup(), QStringLiteral("\\vec{AB} \\neq 0"));
+        QCOMPARE(measure("\\neq").width, measure("=").width);
+    }
+
+    void nestingGrowsOutward()
+    {
+        const Extent inner = measure("\\frac{a^{2}}{b_{1}}");
+        const Extent outer = measure("\\sqrt{\\frac{a^{2}}{b_{1}}}");
+        QVERIFY(outer.width > inner.width && outer.ascent > inner.ascent);
+        std::string deep = "x";
+        for (int i = 0; i < 40; ++i) deep = "\\sqrt{\\frac{" + deep + "}{\\vec{y}_{1}}}^{2}";
+        const Extent e = Parse(deep)->measure(style());
+        QVERIFY(std::isfinite(e.width) && std::isfinite(e.height()) && e.height() > 0);
+        FormulaView view({deep});
+        QVERIFY(!view.grab().isNull());
+    }
+
+    // Broken markup is shown as the characters typed.
+    void brokenMarkupShowsAsText_data()
+    {
+        QTest::addColumn<QString>("markup");
+        for (const char* m : {"a}b", "{{{", "}}}", "\\", "a\\", "\\frac{a", "\\frac{a}", "\\sqrt",
+                              "\\sqrt{x", "x^", "x^{2", "_", "\\unknown{x}", "\\% 5", "\\frac}{"})
+            QTest::newRow(m) << QString::fromUtf8(m);
+    }
+    void brokenMarkupShowsAsText()
+    {
+        QFETCH(QString, markup);
+        const BoxPtr b = Parse(markup.toStdString());
+        QCOMPARE(b->markup(), markup);
+        const Extent e = b->measure(style());
+        QVERIFY(e.width > 0 && std::isfinite(e.width));
+    }
+
+    void viewSizesToItsLines()
+    {
+        FormulaView one({"a² + b² = c²"});
+        FormulaView two({"a² + b² = c²", "A = \\frac{1}{2}ab"});
+        FormulaView none({});
+        QCOMPARE(one.lineCount(), 1);
+        QVERIFY(two.sizeHint().height() > one.sizeHint().height() + one.style().em());
+        QVERIFY(one.sizeHint().width() >= std::ceil(one.line(0).measure(one.style()).width));
+        QVERIFY(!two.grab().isNull());
+        QVERIFY(!none.grab().isNull());
+    }
+
+    void figuresExistAndFollowThePalette_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"pythagoras", "kosinilause", "sinilause", "kolmion_ala", "tasasivuinen",
+                              "kateetti", "puolittaja"})
+            QTest::newRow(n) << n;
+    }
+    void figuresExistAndFollowThePalette()
+    {
+        QFETCH(QString, name);
+        FigureView view(name);
+        QVERIFY(view.hasFigure());
+        QPalette pal = view.palette();
+        pal.setColor(QPalette::WindowText, QColor(250, 40, 10));
+        view.setPalette(pal);
+        QImage image(320, 240, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        view.resize(image.size());
+        view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        // Whatever is drawn is the palette colour, never the colour written in the file.
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 128) continue;
+                ++inked;
+                QVERIFY2(c.red() > 150 && c.green() < 100 && c.blue() < 100, qPrintable(name));
+            }
+        QVERIFY(inked > 200);
+    }
+
+    void unknownFigureShowsNothing()
+    {
+        for (const char* n : {"", "ei_ole"}) {
+            FigureView view(QString::fromLatin1(n));
+            QVERIFY(!view.hasFigure());
+            view.resize(100, 80);
+            QVERIFY(!view.grab().isNull());
+        }
+    }
+};
+
+QTEST_MAIN(TestFormulaView)
+#include "tst_formula_view.moc"
