@@ -1,0 +1,205 @@
+#include "ui/calculator_page.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/figure_view.h"
+#include "ui/formula_view.h"
+
+namespace kolvanti {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Frames are window-wide arrays: element n of "fraKaava" is "fraKaava(n)".
+QString Element(const char* array, int index)
+{
+    return index < 0 ? QString::fromLatin1(array)
+                     : QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+void SetCaption(QWidget& w, const QString& caption)
+{
+    if (auto* label = qobject_cast<QLabel*>(&w))
+        label->setText(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(&w))
+        button->setText(caption);
+    else if (auto* frame = qobject_cast<QGroupBox*>(&w))
+        frame->setTitle(caption);
+}
+
+}  // namespace
+
+void ApplyOutcome(QWidget& page, const Outcome& outcome)
+{
+    for (const FieldWrite& write : outcome.writes) {
+        if (auto* field = page.findChild<QLineEdit*>(Q(write.field)))
+            field->setText(QString::fromStdString(write.text));
+    }
+    for (const LayoutChange& change : outcome.layout) {
+        QWidget* w = page.findChild<QWidget*>(Q(change.control));
+        if (!w) continue;
+        if (change.caption) SetCaption(*w, Q(*change.caption));
+        if (change.visible) w->setVisible(*change.visible);
+    }
+}
+
+CalculatorPage::CalculatorPage(const CalculatorSpec& spec, PageHost& host, QWidget* parent)
+    : QWidget(parent), spec_(spec), host_(host)
+{
+    auto* left = new QVBoxLayout;
+    left->addLayout(buildFieldColumn());
+    if (!spec.modes.empty()) left->addWidget(buildOptionFrame());
+    left->addStretch(1);
+
+    auto* page = new QGridLayout(this);
+    page->addLayout(left, 0, 0);
+    page->addWidget(buildFormulaFrame(), 0, 1);
+    page->addWidget(buildExplanationFrame(), 1, 0, 1, 2);
+    page->setRowStretch(0, 1);
+    page->setColumnStretch(1, 1);
+}
+
+int CalculatorPage::addRows(QGridLayout& grid, int row, const std::vector<FieldSpec>& fields,
+                            bool answers)
+{
+    // Wide enough for a 15-digit answer with sign and exponent.
+    const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000E+000"));
+    for (const FieldSpec& f : fields) {
+        auto* label = new QLabel(Q(f.caption), this);
+        label->setObjectName(Q(f.label));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(Q(f.name));
+        edit->setMinimumWidth(fieldWidth);
+        // Answers are the program's to write; the user may still select and copy them.
+        edit->setReadOnly(answers);
+        label->setBuddy(edit);
+        grid.addWidget(label, row, 0);
+        grid.addWidget(edit, row, 1);
+        ++row;
+    }
+    return row;
+}
+
+QLayout* CalculatorPage::buildFieldColumn()
+{
+    // Inputs, button, line and answers share one grid so every caption lines up,
+    // and a row whose controls are hidden takes no space.
+    auto* grid = new QGridLayout;
+    int row = addRows(*grid, 0, spec_.inputs, false);
+
+    button_ = new QPushButton(Q(spec_.buttonCaption), this);
+    button_->setObjectName(Q(spec_.button));
+    connect(button_, &QPushButton::clicked, this, &CalculatorPage::calculate);
+    grid->addWidget(button_, row++, 1);
+
+    auto* line = new QFrame(this);
+    const std::string stem = spec_.button.rfind("cmd", 0) == 0 ? spec_.button.substr(3) : spec_.button;
+    line->setObjectName(Q("lin" + stem));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, row++, 0, 1, 2);
+
+    addRows(*grid, row, spec_.answers, true);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+QGroupBox* CalculatorPage::buildOptionFrame()
+{
+    optionFrame_ = new QGroupBox(Q(spec_.modeFrameCaption), this);
+    optionFrame_->setObjectName(Element("fraValinta", spec_.modeFrame));
+    auto* box = new QVBoxLayout(optionFrame_);
+    for (size_t i = 0; i < spec_.modes.size(); ++i) {
+        const int element = static_cast<int>(i);
+        auto* option = new QRadioButton(Q(spec_.modes[i].caption), optionFrame_);
+        option->setObjectName(QStringLiteral("%1(%2)").arg(Q(spec_.optionArray)).arg(element));
+        option->setChecked(element == 0);
+        connect(option, &QRadioButton::clicked, this, [this, element] { selectMode(element); });
+        box->addWidget(option);
+        options_.push_back(option);
+    }
+    return optionFrame_;
+}
+
+QGroupBox* CalculatorPage::buildFormulaFrame()
+{
+    auto* frame = new QGroupBox(Q(spec_.formulaCaption), this);
+    frame->setObjectName(Element("fraKaava", spec_.formulaFrame));
+    auto* box = new QVBoxLayout(frame);
+    auto* formula = new FormulaView(spec_.formulas, frame);
+    formula->setObjectName(QStringLiteral("lblKaava"));
+    box->addWidget(formula, 0, Qt::AlignLeft);
+    auto* figure = new FigureView(Q(spec_.figure), frame);
+    figure->setObjectName(QStringLiteral("picKuvio"));
+    box->addWidget(figure, 1);
+    return frame;
+}
+
+QGroupBox* CalculatorPage::buildExplanationFrame()
+{
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(Element("fraSeloste", spec_.explanationFrame));
+    auto* box = new QVBoxLayout(frame);
+    for (const std::string& text : spec_.explanations) {
+        auto* label = new QLabel(Q(text), frame);
+        label->setObjectName(QStringLiteral("lblSeloste"));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        box->addWidget(label);
+    }
+    return frame;
+}
+
+int CalculatorPage::mode() const
+{
+    for (size_t i = 0; i < options_.size(); ++i)
+        if (options_[i]->isChecked()) return static_cast<int>(i);
+    return 0;
+}
+
+std::map<std::string, std::string, std::less<>> CalculatorPage::inputTexts() const
+{
+    std::map<std::string, std::string, std::less<>> texts;
+    for (const FieldSpec& f : spec_.inputs) {
+        if (auto* field = findChild<QLineEdit*>(Q(f.name)))
+            texts[f.name] = field->text().toStdString();
+    }
+    return texts;
+}
+
+void CalculatorPage::selectMode(int element)
+{
+    if (element < 0 || element >= static_cast<int>(options_.size())) return;
+    options_[static_cast<size_t>(element)]->setChecked(true);
+    ApplyOutcome(*this, SwitchMode(spec_, element, inputTexts(), host_.numberFormat()));
+}
+
+void CalculatorPage::calculate()
+{
+    Inputs inputs;
+    inputs.fields = inputTexts();
+    inputs.mode = mode();
+    inputs.angleUnit = host_.currentSettings().angleUnit;
+    inputs.format = host_.numberFormat();
+    const Outcome outcome = RunCalculator(spec_, inputs);
+    ApplyOutcome(*this, outcome);
+    for (const Message& message : outcome.messages) host_.showMessage(message);
+    if (outcome.clipboard) {
+        // The copy choice is read when it is needed, as the angle unit was above.
+        const bool copy = host_.currentSettings().copyResults;
+        if (auto text = CopyResultToClipboard(*outcome.clipboard, copy))
+            host_.setClipboardText(QString::fromStdString(*text));
+    }
+}
+
+}  // namespace kolvanti

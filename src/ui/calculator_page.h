@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calculators/calculator.h"
+#include "ui/page_host.h"
+
+class QGridLayout;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace kolvanti {
+
+// Puts an outcome's field texts and caption/visibility changes on the controls
+// of `page`, found by objectName. Names the page does not have are skipped.
+void ApplyOutcome(QWidget& page, const Outcome& outcome);
+
+// One tab page: inputs, calculate button, answers, the mode options, formula,
+// figure and explanation, all laid out from the calculator's descriptor.
+class CalculatorPage : public QWidget {
+    Q_OBJECT
+public:
+    CalculatorPage(const CalculatorSpec& spec, PageHost& host, QWidget* parent = nullptr);
+
+    QPushButton* calculateButton() const { return button_; }
+    QGroupBox* optionFrame() const { return optionFrame_; }  // nullptr without modes
+    const CalculatorSpec& spec() const { return spec_; }
+    int mode() const;  // the checked option element
+
+public slots:
+    void calculate();
+    void selectMode(int element);
+
+private:
+    int addRows(QGridLayout& grid, int row, const std::vector<FieldSpec>& fields, bool answers);
+    QLayout* buildFieldColumn();
+    QGroupBox* buildOptionFrame();
+    QGroupBox* buildFormulaFrame();
+    QGroupBox* buildExplanationFrame();
+    std::map<std::string, std::string, std::less<>> inputTexts() const;
+
+    const CalculatorSpec& spec_;
+    PageHost& host_;
+    QPushButton* button_ = nullptr;
+    QGroupBox* optionFrame_ = nullptr;
+    std::vector<QRadioButton*> options_;
+};
+
+}  // namespace kolvanti
