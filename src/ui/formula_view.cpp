@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 namespace kolvanti {
 namespace formula {
@@ -305,10 +306,6 @@ public:
     QString markup() const override { return QStringLiteral("\\neq"); }
 };
 
-}  // namespace
-
-namespace {
-
 // Reads the markup left to right. Anything it cannot make sense of goes into
 // the line as the literal characters, so a typo shows instead of vanishing.
 class Parser {
@@ -546,7 +543,10 @@ void FormulaView::paintEvent(QPaintEvent*)
 
 void FormulaView::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) updateGeometry();
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        update();
+    }
     QWidget::changeEvent(event);
 }
 
