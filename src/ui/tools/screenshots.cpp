@@ -1,5 +1,6 @@
 // Saves a picture of every tab of every category window, the settings dialog
-// and the About box into the folder given as the first argument.
+// the About box and the help into the folder given as the first argument; the
+// second argument is the help file.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include "ui/about_dialog.h"
 #include "ui/app_services.h"
 #include "ui/category_window.h"
+#include "ui/help_viewer.h"
 #include "ui/multi_row_tab_bar.h"
 #include "ui/settings_dialog.h"
 
@@ -33,7 +35,7 @@ int main(int argc, char* argv[])
     QTemporaryDir settings;
     RecordingPresenter presenter;
     AppServices services(SettingsStore(settings.filePath("asetukset.ini")), presenter, NumberFormat{","},
-                         dir.filePath("Ohje.hlp"));
+                         argc > 2 ? QString(argv[2]) : dir.filePath("Ohje.hlp"));
     QApplication::setWindowIcon(QIcon(":/kolvanti/kolvanti.svg"));
 
     for (const CategorySpec& category : Categories()) {
@@ -50,5 +52,6 @@ int main(int argc, char* argv[])
     Save(about, dir, "frmTietoja");
     JokesDialog jokes;
     Save(jokes, dir, "frmVitsit");
+    Save(*HelpViewer::open(services.helpFile()), dir, "frmOhje");
     return 0;
 }
