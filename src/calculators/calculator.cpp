@@ -48,23 +48,18 @@ Real Run::radiansToAngleUnit(Real radians) const
     return Real::Checked(RadiansToAngleUnit(radians.value(), inputs_.angleUnit));
 }
 
-Real Run::arcCos(Real& x)
+Real Run::arc(AngleResult (*function)(double&), Real& x)
 {
     double v = x.value();
-    const AngleResult r = ArcCos(v);
+    const AngleResult r = function(v);
     x = Real(v);
     if (!r.accepted()) fail(*r.rejection);
     return Real(r.value);
 }
 
-Real Run::arcSin(Real& x)
-{
-    double v = x.value();
-    const AngleResult r = ArcSin(v);
-    x = Real(v);
-    if (!r.accepted()) fail(*r.rejection);
-    return Real(r.value);
-}
+Real Run::arcCos(Real& x) { return arc(ArcCos, x); }
+
+Real Run::arcSin(Real& x) { return arc(ArcSin, x); }
 
 void Run::fail(Message message)
 {

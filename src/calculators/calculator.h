@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -118,6 +119,18 @@ public:
     // Ends with ShowNonPositiveInputError when any value is <= 0.
     void requirePositive(std::initializer_list<Real> values);
 
+    // Reads every field in the order given (so a bad text anywhere wins over a
+    // non-positive value), then requires all of them to be > 0.
+    template <typename... Names>
+    std::array<Real, sizeof...(Names)> readPositive(Names... fields)
+    {
+        const std::array<Real, sizeof...(Names)> values{read(fields)...};  // braces: left to right
+        for (const Real v : values) {
+            if (v <= 0) nonPositive();
+        }
+        return values;
+    }
+
     Real angleToRadians(Real angle);  // rejected: its message, then Stop
     Real radiansToAngleUnit(Real radians) const;
     Real arcCos(Real& x);             // rejected: error-5 message, then Stop
@@ -138,6 +151,8 @@ public:
     void copy(Real roundedValue);  // a bare number: its display text
 
 private:
+    Real arc(AngleResult (*function)(double&), Real& x);
+
     const CalculatorSpec& spec_;
     const Inputs& inputs_;
     Outcome& outcome_;

@@ -12,18 +12,13 @@ void CopyPair(Run& r, const char* caption1, Real value1, const char* caption2, R
     r.copy(caption1 + r.shown(value1) + "\r\n" + caption2 + r.shown(value2));
 }
 
-void AnswerAndCopy(Run& r, const char* field, Real value)
-{
-    r.copy(r.answer(field, value));
-}
+void AnswerAndCopy(Run& r, const char* field, Real value) { r.copy(r.answer(field, value)); }
 
-}  // namespace
+} // namespace
 
 void Pythagoras(Run& r)
 {
-    const Real a = r.read("txtPythagoraanLauseYlin");
-    const Real second = r.read("txtPythagoraanLauseAlin");
-    r.requirePositive({a, second});
+    const auto [a, second] = r.readPositive("txtPythagoraanLauseYlin", "txtPythagoraanLauseAlin");
 
     if (r.mode() == 0) {
         const Real b = second;
@@ -39,7 +34,7 @@ void Pythagoras(Run& r)
     const Real c = second;
     const Real c2 = Sq(c);
     const Real a2 = Sq(a);
-    const Real b = Sqrt(c2 - a2);  // c < a: error 5
+    const Real b = Sqrt(c2 - a2); // c < a: error 5
     const Real area = a * (b * 0.5);
     const Real shownB = r.answer("txtPythagoraanLauseVastaus1", b);
     const Real shownArea = r.answer("txtPythagoraanLauseVastaus2", area);
@@ -48,10 +43,7 @@ void Pythagoras(Run& r)
 
 void CosineLaw(Run& r)
 {
-    const Real top = r.read("txtKosinilauseYlin");
-    const Real b = r.read("txtKosinilauseKeskimmainen");
-    const Real c = r.read("txtKosinilauseAlin");
-    r.requirePositive({top, b, c});
+    const auto [top, b, c] = r.readPositive("txtKosinilauseYlin", "txtKosinilauseKeskimmainen", "txtKosinilauseAlin");
 
     if (r.mode() == 0) {
         const Real beta = r.angleToRadians(top);
@@ -70,16 +62,14 @@ void CosineLaw(Run& r)
     const Real numerator = a2 - b2 - c2;
     const Real denominator = c * (-2 * b);
     Real cosBeta = numerator / denominator;
-    const Real beta = r.arcCos(cosBeta);  // not a triangle: error 5
+    const Real beta = r.arcCos(cosBeta); // not a triangle: error 5
     AnswerAndCopy(r, "txtKosinilauseVastaus", r.radiansToAngleUnit(beta));
 }
 
 void SineLaw(Run& r)
 {
-    const Real top = r.read("txtSinilauseYlin");
-    const Real middle = r.read("txtSinilauseKeskimmainen");
-    const Real bottom = r.read("txtSinilauseAlin");
-    r.requirePositive({top, middle, bottom});
+    const auto [top, middle, bottom] =
+        r.readPositive("txtSinilauseYlin", "txtSinilauseKeskimmainen", "txtSinilauseAlin");
 
     if (r.mode() == 0) {
         const Real beta = r.angleToRadians(top);
@@ -97,18 +87,16 @@ void SineLaw(Run& r)
     const Real mu = r.angleToRadians(bottom);
     const Real numerator = b * Sin(mu);
     Real sinBeta = numerator / a;
-    const Real beta = r.arcSin(sinBeta);  // b sin µ > a: error 5
-    if (beta < 0) r.impossibleBody();     // µ beyond a straight angle
+    const Real beta = r.arcSin(sinBeta); // b sin µ > a: error 5
+    if (beta < 0) r.impossibleBody();    // µ beyond a straight angle
     AnswerAndCopy(r, "txtSinilauseVastaus", r.radiansToAngleUnit(beta));
 }
 
 void TriangleArea(Run& r)
 {
     // The hidden angle field comes first, so its fault is the one reported.
-    const Real angle = r.read("txtKolmionAlaAlin");
-    const Real a = r.read("txtKolmionAlaYlin");
-    const Real middle = r.read("txtKolmionAlaKeskimmainen");
-    r.requirePositive({angle, a, middle});
+    const auto [angle, a, middle] =
+        r.readPositive("txtKolmionAlaAlin", "txtKolmionAlaYlin", "txtKolmionAlaKeskimmainen");
 
     if (r.mode() == 0) {
         const Real beta = r.angleToRadians(angle);
@@ -125,8 +113,7 @@ void TriangleArea(Run& r)
 
 void EquilateralArea(Run& r)
 {
-    const Real a = r.read("txtTasaSivuisenKolmionAlaSivu");
-    r.requirePositive({a});
+    const auto [a] = r.readPositive("txtTasaSivuisenKolmionAlaSivu");
     // 60 degrees whatever unit the user has chosen.
     const Real sixty = (kPi / 180) * 60;
     const Real half = Sq(a) * 0.5;
@@ -135,9 +122,7 @@ void EquilateralArea(Run& r)
 
 void LegOrAngle(Run& r)
 {
-    const Real top = r.read("txtKateetinPituusYlin");
-    const Real b = r.read("txtKateetinPituusAlin");
-    r.requirePositive({top, b});
+    const auto [top, b] = r.readPositive("txtKateetinPituusYlin", "txtKateetinPituusAlin");
 
     if (r.mode() == 0) {
         const Real beta = r.angleToRadians(top);
@@ -154,10 +139,8 @@ void LegOrAngle(Run& r)
 
 void BisectorAndMedian(Run& r)
 {
-    const Real a = r.read("txtKulmanPuolittajaYlin");
-    const Real b = r.read("txtKulmanPuolittajaKeskimmainen");
-    const Real c = r.read("txtKulmanPuolittajaAlin");
-    r.requirePositive({a, b, c});
+    const auto [a, b, c] =
+        r.readPositive("txtKulmanPuolittajaYlin", "txtKulmanPuolittajaKeskimmainen", "txtKulmanPuolittajaAlin");
 
     const Real bc = b + c;
     const Real ac = a + c;
@@ -180,4 +163,4 @@ void BisectorAndMedian(Run& r)
     CopyPair(r, "Kulman puolittaja: ", shownW, "Keskijana: ", shownM);
 }
 
-}  // namespace kolvanti::triangles
+} // namespace kolvanti::triangles
