@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 // The figures live in a static library, whose resource registration the linker
 // would otherwise drop.
@@ -41,8 +42,12 @@ void FigureView::reload()
 void FigureView::paintEvent(QPaintEvent*)
 {
     if (!hasFigure()) return;
+    // Grow with the frame, but not so far that the strokes turn heavy.
+    constexpr qreal kMostGrowth = 1.75;
+    const QSizeF room(std::min<qreal>(width(), kMostGrowth * sizeHint().width()),
+                      std::min<qreal>(height(), kMostGrowth * sizeHint().height()));
     QSizeF size = renderer_->defaultSize();
-    size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
+    size.scale(room, Qt::KeepAspectRatio);
     const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
                         size);
     QPainter p(this);
