@@ -16,8 +16,7 @@ const FieldSpec* CalculatorSpec::findField(std::string_view name) const
     return nullptr;
 }
 
-Run::Run(const CalculatorSpec& spec, const Inputs& inputs, Outcome& outcome)
-    : spec_(spec), inputs_(inputs), outcome_(outcome)
+Run::Run(const Inputs& inputs, Outcome& outcome) : inputs_(inputs), outcome_(outcome)
 {
 }
 
@@ -92,7 +91,7 @@ void Run::copy(Real roundedValue) { copy(shown(roundedValue)); }
 Outcome RunCalculator(const CalculatorSpec& spec, const Inputs& inputs)
 {
     Outcome outcome;
-    Run run(spec, inputs, outcome);
+    Run run(inputs, outcome);
     try {
         spec.compute(run);
     } catch (const Stop&) {

@@ -106,7 +106,7 @@ struct Stop {};
 // answers, messages and the clipboard text into the outcome.
 class Run {
 public:
-    Run(const CalculatorSpec& spec, const Inputs& inputs, Outcome& outcome);
+    Run(const Inputs& inputs, Outcome& outcome);
 
     int mode() const { return inputs_.mode; }
     AngleUnit angleUnit() const { return inputs_.angleUnit; }
@@ -153,7 +153,6 @@ public:
 private:
     Real arc(AngleResult (*function)(double&), Real& x);
 
-    const CalculatorSpec& spec_;
     const Inputs& inputs_;
     Outcome& outcome_;
 };

@@ -11,6 +11,7 @@
 
 #include "ui/app_services.h"
 #include "ui/link_label.h"
+#include "ui/ui_support.h"
 
 namespace kolvanti {
 namespace {
@@ -26,7 +27,7 @@ QLabel* Label(const QString& name, const QString& text, QWidget* parent)
 QFrame* Line(int element, QWidget* parent)
 {
     auto* line = new QFrame(parent);
-    line->setObjectName(QString("Line1(%1)").arg(element));
+    line->setObjectName(ElementName("Line1", element));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
@@ -100,9 +101,7 @@ AboutDialog::AboutDialog(AppServices& services, QWidget* parent) : QDialog(paren
 
 void AboutDialog::showModal(AppServices& services, QWidget* parent)
 {
-    AboutDialog dialog(services, parent);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.exec();
+    ShowWindowModal<AboutDialog>(services, parent);
 }
 
 void AboutDialog::mouseMoveEvent(QMouseEvent* event)
@@ -128,9 +127,7 @@ JokesDialog::JokesDialog(QWidget* parent) : QDialog(parent)
 
 void JokesDialog::showModal(QWidget* parent)
 {
-    JokesDialog dialog(parent);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.exec();
+    ShowWindowModal<JokesDialog>(parent);
 }
 
 }  // namespace kolvanti

@@ -12,6 +12,7 @@
 
 #include "ui/figure_view.h"
 #include "ui/formula_view.h"
+#include "ui/ui_support.h"
 
 namespace kolvanti {
 
@@ -22,8 +23,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Frames are window-wide arrays: element n of "fraKaava" is "fraKaava(n)".
 QString Element(const char* array, int index)
 {
-    return index < 0 ? QString::fromLatin1(array)
-                     : QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+    return index < 0 ? QString::fromLatin1(array) : ElementName(QString::fromLatin1(array), index);
 }
 
 void SetCaption(QWidget& w, const QString& caption)
@@ -122,7 +122,7 @@ QGroupBox* CalculatorPage::buildOptionFrame()
     for (size_t i = 0; i < spec_.modes.size(); ++i) {
         const int element = static_cast<int>(i);
         auto* option = new QRadioButton(Q(spec_.modes[i].caption), optionFrame_);
-        option->setObjectName(QStringLiteral("%1(%2)").arg(Q(spec_.optionArray)).arg(element));
+        option->setObjectName(ElementName(Q(spec_.optionArray), element));
         option->setChecked(element == 0);
         connect(option, &QRadioButton::clicked, this, [this, element] { selectMode(element); });
         box->addWidget(option);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/app_services.h"
+#include "ui/ui_support.h"
 
 namespace kolvanti {
 namespace {
@@ -20,8 +21,8 @@ QGroupBox* OptionFrame(const char* name, const QString& caption, const char* arr
     frame->setObjectName(name);
     a = new QRadioButton(first, frame);
     b = new QRadioButton(second, frame);
-    a->setObjectName(QString("%1(0)").arg(array));
-    b->setObjectName(QString("%1(1)").arg(array));
+    a->setObjectName(ElementName(array, 0));
+    b->setObjectName(ElementName(array, 1));
     auto* group = new QButtonGroup(frame);
     group->addButton(a);
     group->addButton(b);
@@ -74,9 +75,7 @@ SettingsDialog::SettingsDialog(AppServices& services, QWidget* parent) : QDialog
 
 void SettingsDialog::showModal(AppServices& services, QWidget* parent)
 {
-    SettingsDialog dialog(services, parent);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.exec();
+    ShowWindowModal<SettingsDialog>(services, parent);
 }
 
 Settings SettingsDialog::selection() const
