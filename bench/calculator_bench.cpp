@@ -28,15 +28,15 @@ BENCHMARK(BM_RoundAndDisplay);
 // Every registered calculator with ordinary inputs ("3", "4", "5", ...).
 void BM_EveryCalculator(benchmark::State& state)
 {
-    std::vector<std::pair<const CalculatorSpec*, Inputs>> runs;
-    for (const CalculatorSpec& spec : Registry()) {
+    std::vector<std::pair<const Calculator*, Inputs>> runs;
+    for (const Calculator& calculator : Registry()) {
         Inputs in;
         int v = 3;
-        for (const FieldSpec& f : spec.inputs) in.fields[f.name] = std::to_string(v++);
-        runs.emplace_back(&spec, in);
+        for (const FieldInfo& f : calculator.inputs) in.fields[f.name] = std::to_string(v++);
+        runs.emplace_back(&calculator, in);
     }
     for (auto _ : state) {
-        for (const auto& [spec, in] : runs) benchmark::DoNotOptimize(RunCalculator(*spec, in));
+        for (const auto& [calculator, in] : runs) benchmark::DoNotOptimize(RunCalculator(*calculator, in));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(runs.size()));
 }

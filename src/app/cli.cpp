@@ -153,8 +153,8 @@ int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, st
             return 0;
         }
         if (a == "--list") {
-            for (const CalculatorSpec& c : Registry()) {
-                const CategorySpec* cat = FindCategory(c.window);
+            for (const Calculator& c : Registry()) {
+                const Category* cat = FindCategory(c.window);
                 out << c.id() << '\t' << (cat ? Displayed(cat->bottomCaption) : "") << '\t' << c.tabCaption << '\n';
             }
             return 0;
@@ -185,23 +185,23 @@ int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, st
         }
     }
     if (id.empty()) return Usage(err, "no calculator id given");
-    const CalculatorSpec* spec = FindCalculator(id);
-    if (!spec) return Usage(err, "unknown calculator " + id);
-    const int modes = std::max<int>(1, static_cast<int>(spec->modes.size()));
+    const Calculator* calculator = FindCalculator(id);
+    if (!calculator) return Usage(err, "unknown calculator " + id);
+    const int modes = std::max<int>(1, static_cast<int>(calculator->modes.size()));
     if (inputs.mode >= modes) return Usage(err, "mode " + std::to_string(inputs.mode) + " does not exist on " + id);
     for (const auto& [name, text] : fields) {
-        const bool isInput = std::any_of(spec->inputs.begin(), spec->inputs.end(),
-                                         [&](const FieldSpec& f) { return f.name == name; });
+        const bool isInput = std::any_of(calculator->inputs.begin(), calculator->inputs.end(),
+                                         [&](const FieldInfo& f) { return f.name == name; });
         if (!isInput) return Usage(err, "unknown input field " + name + " on " + id);
         inputs.fields[name] = text;
     }
     // Selecting the mode first, as a user would click it in the window.
     if (inputs.mode != 0) {
-        for (const FieldWrite& w : SwitchMode(*spec, inputs.mode, inputs.fields, inputs.format).writes) {
+        for (const FieldWrite& w : SwitchMode(*calculator, inputs.mode, inputs.fields, inputs.format).writes) {
             inputs.fields[w.field] = w.text;
         }
     }
-    const Outcome outcome = RunCalculator(*spec, inputs);
+    const Outcome outcome = RunCalculator(*calculator, inputs);
     if (json) {
         PrintJson(id, outcome, out);
     } else {

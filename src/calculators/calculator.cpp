@@ -6,10 +6,10 @@
 
 namespace kolvanti {
 
-const FieldSpec* CalculatorSpec::findField(std::string_view name) const
+const FieldInfo* Calculator::findField(std::string_view name) const
 {
     for (const auto* list : {&inputs, &answers}) {
-        for (const FieldSpec& f : *list) {
+        for (const FieldInfo& f : *list) {
             if (f.name == name) return &f;
         }
     }
@@ -88,16 +88,16 @@ void Run::copy(std::string text) { outcome_.clipboard = std::move(text); }
 
 void Run::copy(Real roundedValue) { copy(shown(roundedValue)); }
 
-Outcome RunCalculator(const CalculatorSpec& spec, const Inputs& inputs)
+Outcome RunCalculator(const Calculator& calculator, const Inputs& inputs)
 {
     Outcome outcome;
     Run run(inputs, outcome);
     try {
-        spec.compute(run);
+        calculator.compute(run);
     } catch (const Stop&) {
         // The message is already in the outcome.
     } catch (const RuntimeError& e) {
-        const CategorySpec* category = FindCategory(spec.window);
+        const Category* category = FindCategory(calculator.window);
         const ErrorReporter reporter = category ? category->reporter : ErrorReporter::KolmioVirheet;
         outcome.messages.push_back(ReporterMessage(reporter, static_cast<int>(e.code)));
         outcome.clipboard.reset();
@@ -105,15 +105,23 @@ Outcome RunCalculator(const CalculatorSpec& spec, const Inputs& inputs)
     return outcome;
 }
 
-Outcome SwitchMode(const CalculatorSpec& spec, int mode,
+Outcome SwitchMode(const Calculator& calculator, int mode,
                    const std::map<std::string, std::string, std::less<>>& fields, const NumberFormat& format)
 {
     Outcome outcome;
-    if (mode < 0 || mode >= static_cast<int>(spec.modes.size())) return outcome;
-    const ModeSpec& selected = spec.modes[static_cast<size_t>(mode)];
+    if (mode < 0 || mode >= static_cast<int>(calculator.modes.size())) return outcome;
+    const ModeInfo& selected = calculator.modes[static_cast<size_t>(mode)];
     auto textOf = [&](const std::string& field) {
         const auto it = fields.find(field);
         return it == fields.end() ? std::string{} : it->second;
+    };
+    auto isNumber = [&](const std::string& text) {
+        try {
+            ReadNumber(text, format);
+            return true;
+        } catch (const RuntimeError&) {
+            return false;
+        }
     };
     auto isPlaceholder = [&](const std::string& text) {
         try {
@@ -124,18 +132,22 @@ Outcome SwitchMode(const CalculatorSpec& spec, int mode,
     };
 
     // A field shown again loses the placeholder it held while hidden.
-    for (const ModeSpec& other : spec.modes) {
+    for (const ModeInfo& other : calculator.modes) {
         for (const std::string& field : other.placeholderFields) {
             const bool hiddenNow = std::find(selected.placeholderFields.begin(), selected.placeholderFields.end(),
                                              field) != selected.placeholderFields.end();
             const bool done = std::any_of(outcome.writes.begin(), outcome.writes.end(),
                                           [&](const FieldWrite& w) { return w.field == field; });
-            if (!hiddenNow && !done && isPlaceholder(textOf(field))) outcome.writes.push_back({field, ""});
+            if (hiddenNow || done) continue;
+            const std::string text = textOf(field);
+            if (isPlaceholder(text) || (calculator.clearNonNumbersOnShow && !text.empty() && !isNumber(text)))
+                outcome.writes.push_back({field, ""});
         }
     }
     for (const std::string& field : selected.placeholderFields) {
         if (textOf(field).empty()) outcome.writes.push_back({field, kPlaceholder});
     }
+    for (const std::string& field : selected.clearedFields) outcome.writes.push_back({field, ""});
     outcome.layout = selected.layout;
     return outcome;
 }

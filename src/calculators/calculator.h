@@ -17,10 +17,25 @@
 namespace kolvanti {
 
 // A text field with its caption label. Captions carry "&" mnemonics.
-struct FieldSpec {
+struct FieldInfo {
     std::string name;     // "txtPythagoraanLauseYlin"; array elements as "txtTaso(3)"
     std::string label;    // "lblPythagoraanLauseYlin"
     std::string caption;  // caption in mode 0
+    // Place in the page's cell grid, for fields set out several to a row
+    // (coordinates, coefficients, equations). A cell is a caption and its
+    // field. Row -1 stacks the fields one to a row in the usual column.
+    int row = -1;
+    int column = 0;
+};
+
+// A label of its own in a cell grid: a heading over a row or a group of fields.
+struct HeadingInfo {
+    std::string name;  // "lblSuora(0)"
+    std::string caption;
+    int row = 0;
+    int column = 0;
+    int span = 1;          // cells it covers
+    bool answers = false;  // in the answers' grid rather than the inputs'
 };
 
 // A change of one control's caption and/or visibility.
@@ -39,15 +54,20 @@ struct FieldWrite {
 
 // One element of a page's option array. `layout` is the full state the mode
 // needs, so selecting it restores its captions and rows whatever came before.
-struct ModeSpec {
+struct ModeInfo {
     std::string caption;                         // option button caption
     std::vector<LayoutChange> layout;
     std::vector<std::string> placeholderFields;  // hidden in this mode; see kPlaceholder
+    std::vector<std::string> clearedFields;      // emptied whenever this mode is chosen
 };
 
 // Put into a field that a mode hides while it is empty, so the positivity test
 // over all fields passes; removed again when the field is shown.
 inline constexpr const char* kPlaceholder = "18101984";
+
+// Names of the formula and figure views of every page.
+inline constexpr const char* kFormulaView = "lblKaava";
+inline constexpr const char* kFigureView = "picKuvio";
 
 // What the window must do, in this order.
 struct Outcome {
@@ -69,24 +89,34 @@ class Run;
 using ComputeFn = void (*)(Run&);
 
 // One calculator page, described once for the windows, the command line and the tests.
-struct CalculatorSpec {
+struct Calculator {
     std::string window;         // "frmKolmiot"
     std::string button;         // "cmdPythagoraanLause"
     int tab = 0;                // index on the window's top strip
     std::string tabCaption;
     std::string buttonCaption;  // mode 0
-    std::vector<FieldSpec> inputs;
-    std::vector<FieldSpec> answers;
+    std::vector<FieldInfo> inputs;
+    std::vector<FieldInfo> answers;
 
     std::string optionArray;       // "optPythagoraanLause"; empty when the page has no modes
     std::string modeFrameCaption;  // "&Mitä lasketaan?"
     int modeFrame = -1;            // fraValinta element, -1 for none
-    std::vector<ModeSpec> modes;
+    std::vector<ModeInfo> modes;
+    // Showing a hidden field again also empties it when its text is no number
+    // (not only when it holds the placeholder).
+    bool clearNonNumbersOnShow = false;
+
+    // Extra labels of the cell grids, and whether the input cells stay centred
+    // in their column (a row that loses a cell then moves into the middle).
+    std::vector<HeadingInfo> headings;
+    bool centreInputs = false;
 
     std::string formulaCaption;  // "Kaava" / "Kaavat"
     int formulaFrame = -1;       // fraKaava element
     // Formula lines in the formula view's markup: plain text with
     // \frac{num}{den}, \sqrt{x}, x^{sup}, x_{sub}, \vec{v}, \neq.
+    // A mode may replace them: a layout change of the control kFormulaView
+    // carries the lines joined by "\n", one of kFigureView the figure's name.
     std::vector<std::string> formulas;
     std::string figure;          // figure resource name, "" for none
 
@@ -96,7 +126,7 @@ struct CalculatorSpec {
     ComputeFn compute = nullptr;
 
     std::string id() const { return window + "." + button; }
-    const FieldSpec* findField(std::string_view name) const;  // inputs and answers
+    const FieldInfo* findField(std::string_view name) const;  // inputs and answers
 };
 
 // Ends a calculation quietly after its message has been recorded.
@@ -158,11 +188,11 @@ private:
 };
 
 // Runs the calculator; run-time errors become the window reporter's message.
-Outcome RunCalculator(const CalculatorSpec& spec, const Inputs& inputs);
+Outcome RunCalculator(const Calculator& calculator, const Inputs& inputs);
 
 // What selecting option element `mode` does: its captions and rows, and the
 // placeholder put into or taken out of hidden fields. Computes nothing.
-Outcome SwitchMode(const CalculatorSpec& spec, int mode,
+Outcome SwitchMode(const Calculator& calculator, int mode,
                    const std::map<std::string, std::string, std::less<>>& fields,
                    const NumberFormat& format);
 

@@ -11,27 +11,36 @@ namespace kolvanti {
 // Small helpers that every subject uses to describe its pages as data.
 
 // A field and its caption label named after the same stem: "txt" + stem, "lbl" + stem.
-FieldSpec Field(const std::string& stem, std::string caption);
+FieldInfo Field(const std::string& stem, std::string caption);
 
-CalculatorSpec Page(std::string window, int tab, std::string tabCaption, std::string button, std::string buttonCaption);
+// The same field placed in a cell of the page's grid.
+FieldInfo Cell(FieldInfo field, int row, int column);
+
+Calculator Page(std::string window, int tab, std::string tabCaption, std::string button, std::string buttonCaption);
 
 // One option of a page: its caption, the captions that differ from the page's
 // defaults (labels or the button), and the input fields it hides (they get the placeholder).
 struct ModeData {
     std::string caption;
-    std::map<std::string, std::string> captions;
+    std::map<std::string, std::string> captions;  // labels, headings or the button
+    // Controls this mode hides: an input field (with its caption; it gets the
+    // placeholder), an answer field (with its caption) or any other control.
     std::vector<std::string> hidden;
+    std::vector<std::string> cleared;   // fields emptied when the mode is chosen
+    std::vector<std::string> formulas;  // the formula lines in this mode; empty keeps the page's
+    std::string figure;                 // the figure in this mode; empty keeps the page's
 };
 
 // Gives the page its option array and modes. Each mode carries the page's whole
-// state (every caption, the rows that can hide, the button), so selecting it
-// restores the page whatever came before.
-void SetModes(CalculatorSpec& page, std::string optionArray, int frame, std::string frameCaption,
+// state (every caption, the rows that can hide, the button, the formula and the
+// figure), so selecting it restores the page whatever came before. Call it after
+// the page's fields, headings and formula are set.
+void SetModes(Calculator& page, std::string optionArray, int frame, std::string frameCaption,
               const std::vector<ModeData>& modes);
 
-void SetFormula(CalculatorSpec& page, int frame, std::string caption, std::vector<std::string> lines,
+void SetFormula(Calculator& page, int frame, std::string caption, std::vector<std::string> lines,
                 std::string figure);
 
-void SetExplanation(CalculatorSpec& page, int frame, std::vector<std::string> lines);
+void SetExplanation(Calculator& page, int frame, std::vector<std::string> lines);
 
 } // namespace kolvanti

@@ -1,13 +1,20 @@
 #include "calculators/registry.h"
 
+#include "calculators/analytic_geometry/analytic_geometry.h"
+#include "calculators/circles/circles.h"
+#include "calculators/functions/functions.h"
+#include "calculators/polygons/polygons.h"
+#include "calculators/polyhedra/polyhedra.h"
+#include "calculators/solids/solids.h"
 #include "calculators/triangles/triangles.h"
+#include "calculators/vectors/vectors.h"
 
 namespace kolvanti {
 
-const std::vector<CategorySpec>& Categories()
+const std::vector<Category>& Categories()
 {
     using R = ErrorReporter;
-    static const std::vector<CategorySpec> categories{
+    static const std::vector<Category> categories{
         {0, "frmKolmiot", "Kolmiot", "tabKolmiot", R::KolmioVirheet, true, 5,
          {"Pythagoraan lause", "Kosinilause", "Sinilause", "Kolmion pinta-ala", "Tasasivuisen kolmion pinta-ala",
           "Kateetin pituus ja kulman suuruus", "Kulman puolittaja ja keskijana"}},
@@ -36,20 +43,22 @@ const std::vector<CategorySpec>& Categories()
     return categories;
 }
 
-const CategorySpec* FindCategory(std::string_view window)
+const Category* FindCategory(std::string_view window)
 {
-    for (const CategorySpec& c : Categories()) {
+    for (const Category& c : Categories()) {
         if (c.window == window) return &c;
     }
     return nullptr;
 }
 
-const std::vector<CalculatorSpec>& Registry()
+const std::vector<Calculator>& Registry()
 {
     // Each subject adds its calculators here, in window and tab order.
-    static const std::vector<CalculatorSpec> all = [] {
-        std::vector<CalculatorSpec> v;
-        for (auto&& part : {TriangleCalculators()}) {
+    static const std::vector<Calculator> all = [] {
+        std::vector<Calculator> v;
+        for (auto&& part : {TriangleCalculators(), CircleCalculators(), PolygonCalculators(),
+                            AnalyticGeometryCalculators(), SolidCalculators(), PolyhedronCalculators(),
+                            VectorCalculators(), FunctionCalculators()}) {
             v.insert(v.end(), part.begin(), part.end());
         }
         return v;
@@ -57,18 +66,18 @@ const std::vector<CalculatorSpec>& Registry()
     return all;
 }
 
-const CalculatorSpec* FindCalculator(std::string_view id)
+const Calculator* FindCalculator(std::string_view id)
 {
-    for (const CalculatorSpec& c : Registry()) {
+    for (const Calculator& c : Registry()) {
         if (c.id() == id) return &c;
     }
     return nullptr;
 }
 
-std::vector<const CalculatorSpec*> CalculatorsOf(std::string_view window)
+std::vector<const Calculator*> CalculatorsOf(std::string_view window)
 {
-    std::vector<const CalculatorSpec*> out;
-    for (const CalculatorSpec& c : Registry()) {
+    std::vector<const Calculator*> out;
+    for (const Calculator& c : Registry()) {
         if (c.window == window) out.push_back(&c);
     }
     return out;

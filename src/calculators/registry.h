@@ -10,7 +10,7 @@
 namespace kolvanti {
 
 // One category window as the bottom strip knows it.
-struct CategorySpec {
+struct Category {
     int index;                 // tab index on tabAlin
     std::string window;        // "frmKolmiot"
     std::string bottomCaption; // caption on tabAlin ("&&" shows one "&")
@@ -21,12 +21,12 @@ struct CategorySpec {
     std::vector<std::string> tabCaptions;  // top strip, in order
 };
 
-const std::vector<CategorySpec>& Categories();
-const CategorySpec* FindCategory(std::string_view window);
+const std::vector<Category>& Categories();
+const Category* FindCategory(std::string_view window);
 
 // Every calculator of the program, in window and tab order.
-const std::vector<CalculatorSpec>& Registry();
-const CalculatorSpec* FindCalculator(std::string_view id);
-std::vector<const CalculatorSpec*> CalculatorsOf(std::string_view window);
+const std::vector<Calculator>& Registry();
+const Calculator* FindCalculator(std::string_view id);
+std::vector<const Calculator*> CalculatorsOf(std::string_view window);
 
 }  // namespace kolvanti

@@ -52,12 +52,12 @@ void ApplyOutcome(QWidget& page, const Outcome& outcome)
     }
 }
 
-CalculatorPage::CalculatorPage(const CalculatorSpec& spec, PageHost& host, QWidget* parent)
-    : QWidget(parent), spec_(spec), host_(host)
+CalculatorPage::CalculatorPage(const Calculator& calculator, PageHost& host, QWidget* parent)
+    : QWidget(parent), calculator_(calculator), host_(host)
 {
     auto* left = new QVBoxLayout;
     left->addLayout(buildFieldColumn());
-    if (!spec.modes.empty()) left->addWidget(buildOptionFrame());
+    if (!calculator.modes.empty()) left->addWidget(buildOptionFrame());
     left->addStretch(1);
 
     auto* page = new QGridLayout(this);
@@ -68,12 +68,12 @@ CalculatorPage::CalculatorPage(const CalculatorSpec& spec, PageHost& host, QWidg
     page->setColumnStretch(1, 1);
 }
 
-int CalculatorPage::addRows(QGridLayout& grid, int row, const std::vector<FieldSpec>& fields,
+int CalculatorPage::addRows(QGridLayout& grid, int row, const std::vector<FieldInfo>& fields,
                             bool answers)
 {
     // Wide enough for a 15-digit answer with sign and exponent.
     const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000E+000"));
-    for (const FieldSpec& f : fields) {
+    for (const FieldInfo& f : fields) {
         auto* label = new QLabel(Q(f.caption), this);
         label->setObjectName(Q(f.label));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -95,34 +95,34 @@ QLayout* CalculatorPage::buildFieldColumn()
     // Inputs, button, line and answers share one grid so every caption lines up,
     // and a row whose controls are hidden takes no space.
     auto* grid = new QGridLayout;
-    int row = addRows(*grid, 0, spec_.inputs, false);
+    int row = addRows(*grid, 0, calculator_.inputs, false);
 
-    button_ = new QPushButton(Q(spec_.buttonCaption), this);
-    button_->setObjectName(Q(spec_.button));
+    button_ = new QPushButton(Q(calculator_.buttonCaption), this);
+    button_->setObjectName(Q(calculator_.button));
     connect(button_, &QPushButton::clicked, this, &CalculatorPage::calculate);
     grid->addWidget(button_, row++, 1);
 
     auto* line = new QFrame(this);
-    const std::string stem = spec_.button.rfind("cmd", 0) == 0 ? spec_.button.substr(3) : spec_.button;
+    const std::string stem = calculator_.button.rfind("cmd", 0) == 0 ? calculator_.button.substr(3) : calculator_.button;
     line->setObjectName(Q("lin" + stem));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     grid->addWidget(line, row++, 0, 1, 2);
 
-    addRows(*grid, row, spec_.answers, true);
+    addRows(*grid, row, calculator_.answers, true);
     grid->setColumnStretch(1, 1);
     return grid;
 }
 
 QGroupBox* CalculatorPage::buildOptionFrame()
 {
-    optionFrame_ = new QGroupBox(Q(spec_.modeFrameCaption), this);
-    optionFrame_->setObjectName(Element("fraValinta", spec_.modeFrame));
+    optionFrame_ = new QGroupBox(Q(calculator_.modeFrameCaption), this);
+    optionFrame_->setObjectName(Element("fraValinta", calculator_.modeFrame));
     auto* box = new QVBoxLayout(optionFrame_);
-    for (size_t i = 0; i < spec_.modes.size(); ++i) {
+    for (size_t i = 0; i < calculator_.modes.size(); ++i) {
         const int element = static_cast<int>(i);
-        auto* option = new QRadioButton(Q(spec_.modes[i].caption), optionFrame_);
-        option->setObjectName(ElementName(Q(spec_.optionArray), element));
+        auto* option = new QRadioButton(Q(calculator_.modes[i].caption), optionFrame_);
+        option->setObjectName(ElementName(Q(calculator_.optionArray), element));
         option->setChecked(element == 0);
         connect(option, &QRadioButton::clicked, this, [this, element] { selectMode(element); });
         box->addWidget(option);
@@ -133,13 +133,13 @@ QGroupBox* CalculatorPage::buildOptionFrame()
 
 QGroupBox* CalculatorPage::buildFormulaFrame()
 {
-    auto* frame = new QGroupBox(Q(spec_.formulaCaption), this);
-    frame->setObjectName(Element("fraKaava", spec_.formulaFrame));
+    auto* frame = new QGroupBox(Q(calculator_.formulaCaption), this);
+    frame->setObjectName(Element("fraKaava", calculator_.formulaFrame));
     auto* box = new QVBoxLayout(frame);
-    auto* formula = new FormulaView(spec_.formulas, frame);
+    auto* formula = new FormulaView(calculator_.formulas, frame);
     formula->setObjectName(QStringLiteral("lblKaava"));
     box->addWidget(formula, 0, Qt::AlignLeft);
-    auto* figure = new FigureView(Q(spec_.figure), frame);
+    auto* figure = new FigureView(Q(calculator_.figure), frame);
     figure->setObjectName(QStringLiteral("picKuvio"));
     box->addWidget(figure, 1);
     return frame;
@@ -148,9 +148,9 @@ QGroupBox* CalculatorPage::buildFormulaFrame()
 QGroupBox* CalculatorPage::buildExplanationFrame()
 {
     auto* frame = new QGroupBox(this);
-    frame->setObjectName(Element("fraSeloste", spec_.explanationFrame));
+    frame->setObjectName(Element("fraSeloste", calculator_.explanationFrame));
     auto* box = new QVBoxLayout(frame);
-    for (const std::string& text : spec_.explanations) {
+    for (const std::string& text : calculator_.explanations) {
         auto* label = new QLabel(Q(text), frame);
         label->setObjectName(QStringLiteral("lblSeloste"));
         label->setWordWrap(true);
@@ -170,7 +170,7 @@ int CalculatorPage::mode() const
 std::map<std::string, std::string, std::less<>> CalculatorPage::inputTexts() const
 {
     std::map<std::string, std::string, std::less<>> texts;
-    for (const FieldSpec& f : spec_.inputs) {
+    for (const FieldInfo& f : calculator_.inputs) {
         if (auto* field = findChild<QLineEdit*>(Q(f.name)))
             texts[f.name] = field->text().toStdString();
     }
@@ -181,7 +181,7 @@ void CalculatorPage::selectMode(int element)
 {
     if (element < 0 || element >= static_cast<int>(options_.size())) return;
     options_[static_cast<size_t>(element)]->setChecked(true);
-    ApplyOutcome(*this, SwitchMode(spec_, element, inputTexts(), host_.numberFormat()));
+    ApplyOutcome(*this, SwitchMode(calculator_, element, inputTexts(), host_.numberFormat()));
 }
 
 void CalculatorPage::calculate()
@@ -191,7 +191,7 @@ void CalculatorPage::calculate()
     inputs.mode = mode();
     inputs.angleUnit = host_.currentSettings().angleUnit;
     inputs.format = host_.numberFormat();
-    const Outcome outcome = RunCalculator(spec_, inputs);
+    const Outcome outcome = RunCalculator(calculator_, inputs);
     ApplyOutcome(*this, outcome);
     for (const Message& message : outcome.messages) host_.showMessage(message);
     if (outcome.clipboard) {

@@ -24,11 +24,11 @@ void ApplyOutcome(QWidget& page, const Outcome& outcome);
 class CalculatorPage : public QWidget {
     Q_OBJECT
 public:
-    CalculatorPage(const CalculatorSpec& spec, PageHost& host, QWidget* parent = nullptr);
+    CalculatorPage(const Calculator& calculator, PageHost& host, QWidget* parent = nullptr);
 
     QPushButton* calculateButton() const { return button_; }
     QGroupBox* optionFrame() const { return optionFrame_; }  // nullptr without modes
-    const CalculatorSpec& spec() const { return spec_; }
+    const Calculator& calculator() const { return calculator_; }
     int mode() const;  // the checked option element
 
 public slots:
@@ -36,14 +36,14 @@ public slots:
     void selectMode(int element);
 
 private:
-    int addRows(QGridLayout& grid, int row, const std::vector<FieldSpec>& fields, bool answers);
+    int addRows(QGridLayout& grid, int row, const std::vector<FieldInfo>& fields, bool answers);
     QLayout* buildFieldColumn();
     QGroupBox* buildOptionFrame();
     QGroupBox* buildFormulaFrame();
     QGroupBox* buildExplanationFrame();
     std::map<std::string, std::string, std::less<>> inputTexts() const;
 
-    const CalculatorSpec& spec_;
+    const Calculator& calculator_;
     PageHost& host_;
     QPushButton* button_ = nullptr;
     QGroupBox* optionFrame_ = nullptr;

@@ -33,16 +33,16 @@ struct MenuItem {
     Slot slot;
 };
 
-struct MenuSpec {
+struct MenuInfo {
     const char* name;
     const char* caption;
     bool edit;
     std::vector<MenuItem> items;
 };
 
-const std::vector<MenuSpec>& Menus()
+const std::vector<MenuInfo>& Menus()
 {
-    static const std::vector<MenuSpec> menus{
+    static const std::vector<MenuInfo> menus{
         {"mnuTiedosto", "&Tiedosto", false, {{"mnuLopeta", "&Lopeta", "Ctrl+Q", nullptr}}},
         {"mnuMuokkaa", "&Muokkaa", true,
          {{"mnuLeikkaa", "&Leikkaa", "Ctrl+X", &CategoryWindow::cut},
@@ -73,8 +73,8 @@ QSize LargestPageSize()
     static const QSize largest = [] {
         MeasuringHost host;
         QSize size(640, 360);
-        for (const CalculatorSpec& spec : Registry()) {
-            CalculatorPage page(spec, host);
+        for (const Calculator& calculator : Registry()) {
+            CalculatorPage page(calculator, host);
             size = size.expandedTo(page.sizeHint());
         }
         return size;
@@ -92,7 +92,7 @@ QStringList Captions(const std::vector<std::string>& captions)
 QStringList BottomCaptions()
 {
     QStringList list;
-    for (const CategorySpec& c : Categories()) list << QString::fromStdString(c.bottomCaption);
+    for (const Category& c : Categories()) list << QString::fromStdString(c.bottomCaption);
     return list;
 }
 
@@ -100,7 +100,7 @@ QLineEdit* FocusedLineEdit(QWidget* window) { return qobject_cast<QLineEdit*>(wi
 
 }  // namespace
 
-CategoryWindow::CategoryWindow(const CategorySpec& category, AppServices& services, QWidget* parent)
+CategoryWindow::CategoryWindow(const Category& category, AppServices& services, QWidget* parent)
     : QMainWindow(parent), category_(category), services_(services)
 {
     setObjectName(QString::fromStdString(category.window));
@@ -136,11 +136,11 @@ CategoryWindow::CategoryWindow(const CategorySpec& category, AppServices& servic
 
 void CategoryWindow::buildMenus()
 {
-    for (const MenuSpec& spec : Menus()) {
-        if (spec.edit && !category_.hasEditMenu) continue;
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
-        menu->setObjectName(spec.name);
-        for (const MenuItem& item : spec.items) {
+    for (const MenuInfo& info : Menus()) {
+        if (info.edit && !category_.hasEditMenu) continue;
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(info.caption));
+        menu->setObjectName(info.name);
+        for (const MenuItem& item : info.items) {
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(item.name);
             if (*item.shortcut) {
@@ -157,10 +157,10 @@ void CategoryWindow::buildMenus()
 QWidget* CategoryWindow::buildWorkArea()
 {
     pages_ = new QStackedWidget;
-    std::vector<const CalculatorSpec*> specs = CalculatorsOf(category_.window);
+    std::vector<const Calculator*> calculators = CalculatorsOf(category_.window);
     for (int tab = 0; tab < int(category_.tabCaptions.size()); ++tab) {
-        const auto it = std::find_if(specs.begin(), specs.end(), [tab](auto* s) { return s->tab == tab; });
-        pages_->addWidget(it != specs.end() ? new CalculatorPage(**it, *this) : new QWidget);
+        const auto it = std::find_if(calculators.begin(), calculators.end(), [tab](auto* s) { return s->tab == tab; });
+        pages_->addWidget(it != calculators.end() ? new CalculatorPage(**it, *this) : new QWidget);
     }
     pages_->setMinimumSize(LargestPageSize());
 

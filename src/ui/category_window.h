@@ -24,9 +24,9 @@ inline constexpr const char* kWindowTitle = "Zuvarededeza KOLVANTI 2.3";
 class CategoryWindow : public QMainWindow, public PageHost {
     Q_OBJECT
 public:
-    CategoryWindow(const CategorySpec& category, AppServices& services, QWidget* parent = nullptr);
+    CategoryWindow(const Category& category, AppServices& services, QWidget* parent = nullptr);
 
-    const CategorySpec& category() const { return category_; }
+    const Category& category() const { return category_; }
     MultiRowTabBar* categoryStrip() const { return bottomStrip_; }
     MultiRowTabBar* calculatorStrip() const { return topStrip_; }
     LinkLabel* homeLink() const { return homeLink_; }
@@ -58,7 +58,7 @@ private:
     QWidget* buildWorkArea();
     void selectTab(int index);
 
-    const CategorySpec& category_;
+    const Category& category_;
     AppServices& services_;
     MultiRowTabBar* bottomStrip_ = nullptr;
     MultiRowTabBar* topStrip_ = nullptr;

@@ -29,27 +29,27 @@ TEST(Robustness, HostileInputsNeverCrashOrShowNanOrInf)
     ASSERT_FALSE(Registry().empty());
     std::mt19937 random(20261213);
     std::uniform_int_distribution<size_t> pick(0, std::size(kHostile) - 1);
-    for (const CalculatorSpec& spec : Registry()) {
-        const int modes = std::max<int>(1, static_cast<int>(spec.modes.size()));
+    for (const Calculator& calculator : Registry()) {
+        const int modes = std::max<int>(1, static_cast<int>(calculator.modes.size()));
         for (int round = 0; round < 400; ++round) {
             Inputs inputs;
             inputs.mode = round % modes;
             inputs.angleUnit = (round / modes) % 2 ? AngleUnit::Radians : AngleUnit::Degrees;
             inputs.format.decimalSign = (round / (2 * modes)) % 2 ? "," : ".";
-            for (const FieldSpec& f : spec.inputs) inputs.fields[f.name] = kHostile[pick(random)];
-            for (const FieldWrite& w : SwitchMode(spec, inputs.mode, inputs.fields, inputs.format).writes) {
+            for (const FieldInfo& f : calculator.inputs) inputs.fields[f.name] = kHostile[pick(random)];
+            for (const FieldWrite& w : SwitchMode(calculator, inputs.mode, inputs.fields, inputs.format).writes) {
                 inputs.fields[w.field] = w.text;
             }
 
             Outcome o;
-            ASSERT_NO_THROW(o = RunCalculator(spec, inputs)) << spec.id();
-            EXPECT_TRUE(!o.writes.empty() || !o.messages.empty()) << spec.id() << " did nothing";
+            ASSERT_NO_THROW(o = RunCalculator(calculator, inputs)) << calculator.id();
+            EXPECT_TRUE(!o.writes.empty() || !o.messages.empty()) << calculator.id() << " did nothing";
             for (const FieldWrite& w : o.writes) {
-                EXPECT_FALSE(HasNanOrInf(w.text)) << spec.id() << ' ' << w.field << '=' << w.text;
-                EXPECT_TRUE(spec.findField(w.field)) << spec.id() << " wrote unknown " << w.field;
+                EXPECT_FALSE(HasNanOrInf(w.text)) << calculator.id() << ' ' << w.field << '=' << w.text;
+                EXPECT_TRUE(calculator.findField(w.field)) << calculator.id() << " wrote unknown " << w.field;
             }
             if (o.clipboard) {
-                EXPECT_FALSE(HasNanOrInf(*o.clipboard)) << spec.id();
+                EXPECT_FALSE(HasNanOrInf(*o.clipboard)) << calculator.id();
             }
         }
     }
@@ -57,17 +57,17 @@ TEST(Robustness, HostileInputsNeverCrashOrShowNanOrInf)
 
 TEST(Registry, DescriptorsAreCompleteAndUnique)
 {
-    for (const CalculatorSpec& spec : Registry()) {
-        SCOPED_TRACE(spec.id());
-        const CategorySpec* category = FindCategory(spec.window);
+    for (const Calculator& calculator : Registry()) {
+        SCOPED_TRACE(calculator.id());
+        const Category* category = FindCategory(calculator.window);
         ASSERT_TRUE(category);
-        ASSERT_LT(spec.tab, static_cast<int>(category->tabCaptions.size()));
-        EXPECT_EQ(spec.tabCaption, category->tabCaptions[static_cast<size_t>(spec.tab)]);
-        EXPECT_EQ(FindCalculator(spec.id()), &spec);
-        EXPECT_TRUE(spec.compute);
-        EXPECT_FALSE(spec.inputs.empty());
-        EXPECT_FALSE(spec.buttonCaption.empty());
-        EXPECT_EQ(spec.modes.empty(), spec.optionArray.empty());
+        ASSERT_LT(calculator.tab, static_cast<int>(category->tabCaptions.size()));
+        EXPECT_EQ(calculator.tabCaption, category->tabCaptions[static_cast<size_t>(calculator.tab)]);
+        EXPECT_EQ(FindCalculator(calculator.id()), &calculator);
+        EXPECT_TRUE(calculator.compute);
+        EXPECT_FALSE(calculator.inputs.empty());
+        EXPECT_FALSE(calculator.buttonCaption.empty());
+        EXPECT_EQ(calculator.modes.empty(), calculator.optionArray.empty());
     }
 }
 

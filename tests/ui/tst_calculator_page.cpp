@@ -38,9 +38,9 @@ void Sum(Run& run)
     run.copy("Summa: " + run.shown(sum));
 }
 
-CalculatorSpec SumSpec()
+Calculator SumCalculator()
 {
-    CalculatorSpec s;
+    Calculator s;
     s.window = "frmKolmiot";
     s.button = "cmdSumma";
     s.buttonCaption = "Laske summa";
@@ -97,11 +97,11 @@ class TestCalculatorPage : public QObject {
 private slots:
     void controlsCarryTheirNamesAndCaptions()
     {
-        const CalculatorSpec spec = SumSpec();
+        const Calculator calculator = SumCalculator();
         FakeHost host;
-        CalculatorPage page(spec, host);
-        for (const auto& rows : {spec.inputs, spec.answers})
-            for (const FieldSpec& f : rows) {
+        CalculatorPage page(calculator, host);
+        for (const auto& rows : {calculator.inputs, calculator.answers})
+            for (const FieldInfo& f : rows) {
                 auto* label = find<QLabel>(page, f.label.c_str());
                 auto* field = find<QLineEdit>(page, f.name.c_str());
                 QVERIFY(label && field);
@@ -137,11 +137,11 @@ private slots:
 
     void pageWithoutModesHasNoOptionFrame()
     {
-        CalculatorSpec spec = SumSpec();
-        spec.modes.clear();
-        spec.optionArray.clear();
+        Calculator calculator = SumCalculator();
+        calculator.modes.clear();
+        calculator.optionArray.clear();
         FakeHost host;
-        CalculatorPage page(spec, host);
+        CalculatorPage page(calculator, host);
         QVERIFY(!page.optionFrame());
         QVERIFY(page.findChildren<QRadioButton*>().isEmpty());
         QVERIFY(!page.findChild<QGroupBox*>(QStringLiteral("fraValinta(3)")));
@@ -156,10 +156,10 @@ private slots:
     void calculateWritesAndCopiesOnlyWhenAsked()
     {
         QFETCH(bool, copyResults);
-        const CalculatorSpec spec = SumSpec();
+        const Calculator calculator = SumCalculator();
         FakeHost host;
         host.settings.copyResults = copyResults;
-        CalculatorPage page(spec, host);
+        CalculatorPage page(calculator, host);
         type(page, "txtSummaYlin", "1");
         type(page, "txtSummaKeskimmainen", "2");
         type(page, "txtSummaAlin", "3.5");
@@ -181,10 +181,10 @@ private slots:
     {
         QFETCH(QString, middle);
         QFETCH(QString, message);
-        const CalculatorSpec spec = SumSpec();
+        const Calculator calculator = SumCalculator();
         FakeHost host;
         host.settings.copyResults = true;
-        CalculatorPage page(spec, host);
+        CalculatorPage page(calculator, host);
         type(page, "txtSummaVastaus", "42");
         type(page, "txtSummaYlin", "1");
         find<QLineEdit>(page, "txtSummaKeskimmainen")->setText(middle);
@@ -198,9 +198,9 @@ private slots:
 
     void modeSwitchHidesARowAndClosesTheGap()
     {
-        const CalculatorSpec spec = SumSpec();
+        const Calculator calculator = SumCalculator();
         FakeHost host;
-        CalculatorPage page(spec, host);
+        CalculatorPage page(calculator, host);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         type(page, "txtSummaVastaus", "99");  // an old answer
@@ -240,9 +240,9 @@ private slots:
 
     void typedValueSurvivesModeSwitches()
     {
-        const CalculatorSpec spec = SumSpec();
+        const Calculator calculator = SumCalculator();
         FakeHost host;
-        CalculatorPage page(spec, host);
+        CalculatorPage page(calculator, host);
         type(page, "txtSummaAlin", "7");
         page.selectMode(1);
         QCOMPARE(text(page, "txtSummaAlin"), QStringLiteral("7"));

@@ -29,7 +29,7 @@ private slots:
 
     void everyCategoryOpensWithItsStrips()
     {
-        for (const CategorySpec& c : Categories()) {
+        for (const Category& c : Categories()) {
             CategoryWindow* w = fx.open(c.window.c_str());
             QCOMPARE(w->objectName(), QString::fromStdString(c.window));
             QCOMPARE(w->windowTitle(), QString("Zuvarededeza KOLVANTI 2.3"));

@@ -10,9 +10,9 @@ namespace {
 const char* const kWindow = "frmKolmiot";
 const char* const kWhatIsComputed = "&Mitä lasketaan?";
 
-CalculatorSpec PythagorasPage()
+Calculator PythagorasPage()
 {
-    CalculatorSpec s = Page(kWindow, 0, "Pythagoraan lause", "cmdPythagoraanLause", "Laske vastaukset");
+    Calculator s = Page(kWindow, 0, "Pythagoraan lause", "cmdPythagoraanLause", "Laske vastaukset");
     s.inputs = {Field("PythagoraanLauseYlin", "Kateetti &a:"), Field("PythagoraanLauseAlin", "Kateetti &b:")};
     s.answers = {Field("PythagoraanLauseVastaus1", "Hypotenuusa:"), Field("PythagoraanLauseVastaus2", "Pinta-ala:")};
     SetModes(s, "optPythagoraanLause", 0, kWhatIsComputed,
@@ -29,9 +29,9 @@ CalculatorSpec PythagorasPage()
     return s;
 }
 
-CalculatorSpec CosineLawPage()
+Calculator CosineLawPage()
 {
-    CalculatorSpec s = Page(kWindow, 1, "Kosinilause", "cmdKosinilause", "Laske sivun a pituus");
+    Calculator s = Page(kWindow, 1, "Kosinilause", "cmdKosinilause", "Laske sivun a pituus");
     s.inputs = {Field("KosinilauseYlin", "&Kulma ß:"), Field("KosinilauseKeskimmainen", "Sivu &b:"),
                 Field("KosinilauseAlin", "Sivu &c:")};
     s.answers = {Field("KosinilauseVastaus", "Sivu a:")};
@@ -51,9 +51,9 @@ CalculatorSpec CosineLawPage()
     return s;
 }
 
-CalculatorSpec SineLawPage()
+Calculator SineLawPage()
 {
-    CalculatorSpec s = Page(kWindow, 2, "Sinilause", "cmdSinilause", "Laske sivun a pituus");
+    Calculator s = Page(kWindow, 2, "Sinilause", "cmdSinilause", "Laske sivun a pituus");
     s.inputs = {Field("SinilauseYlin", "&Kulma ß:"), Field("SinilauseKeskimmainen", "K&ulma µ:"),
                 Field("SinilauseAlin", "Sivu &b:")};
     s.answers = {Field("SinilauseVastaus", "Sivu a:")};
@@ -75,9 +75,9 @@ CalculatorSpec SineLawPage()
     return s;
 }
 
-CalculatorSpec TriangleAreaPage()
+Calculator TriangleAreaPage()
 {
-    CalculatorSpec s = Page(kWindow, 3, "Kolmion pinta-ala", "cmdKolmionAla", "Laske kolmion pinta-ala");
+    Calculator s = Page(kWindow, 3, "Kolmion pinta-ala", "cmdKolmionAla", "Laske kolmion pinta-ala");
     s.inputs = {Field("KolmionAlaYlin", "Sivu &a:"), Field("KolmionAlaKeskimmainen", "Sivu &b:"),
                 Field("KolmionAlaAlin", "&Kulma ß:")};
     s.answers = {Field("KolmionAlaVastaus", "Pinta-ala:")};
@@ -92,9 +92,9 @@ CalculatorSpec TriangleAreaPage()
     return s;
 }
 
-CalculatorSpec EquilateralPage()
+Calculator EquilateralPage()
 {
-    CalculatorSpec s =
+    Calculator s =
         Page(kWindow, 4, "Tasasivuisen kolmion pinta-ala", "cmdTasasivuisenKolmionAla", "Laske pinta-ala");
     s.inputs = {{"txtTasaSivuisenKolmionAlaSivu", "lblLasku(4)", "Sivu &a:"}};
     s.answers = {{"txtTasasivuisenKolmionAlaVastaus", "lblLasku(5)", "Pinta-ala:"}};
@@ -104,9 +104,9 @@ CalculatorSpec EquilateralPage()
     return s;
 }
 
-CalculatorSpec LegPage()
+Calculator LegPage()
 {
-    CalculatorSpec s =
+    Calculator s =
         Page(kWindow, 5, "Kateetin pituus ja kulman suuruus", "cmdKateetinPituus", "Laske kateetin a pituus");
     s.inputs = {Field("KateetinPituusYlin", "&Kulma ß:"), Field("KateetinPituusAlin", "Kateetti &b:")};
     s.answers = {Field("KateetinPituusVastaus", "Kateetti a:")};
@@ -126,9 +126,9 @@ CalculatorSpec LegPage()
     return s;
 }
 
-CalculatorSpec BisectorPage()
+Calculator BisectorPage()
 {
-    CalculatorSpec s = Page(kWindow, 6, "Kulman puolittaja ja keskijana", "cmdKulmanPuolittaja", "Laske vastaukset");
+    Calculator s = Page(kWindow, 6, "Kulman puolittaja ja keskijana", "cmdKulmanPuolittaja", "Laske vastaukset");
     s.inputs = {{"txtKulmanPuolittajaYlin", "lblKulmanPuolittaja(0)", "Sivu &a:"},
                 {"txtKulmanPuolittajaKeskimmainen", "lblKulmanPuolittaja(1)", "Sivu &b:"},
                 {"txtKulmanPuolittajaAlin", "lblKulmanPuolittaja(2)", "Sivu &c:"}};
@@ -147,7 +147,7 @@ CalculatorSpec BisectorPage()
 
 } // namespace
 
-std::vector<CalculatorSpec> TriangleCalculators()
+std::vector<Calculator> TriangleCalculators()
 {
     return {PythagorasPage(),  CosineLawPage(), SineLawPage(), TriangleAreaPage(),
             EquilateralPage(), LegPage(),       BisectorPage()};

@@ -7,7 +7,7 @@
 namespace kolvanti {
 
 // The seven pages of frmKolmiot, in tab order.
-std::vector<CalculatorSpec> TriangleCalculators();
+std::vector<Calculator> TriangleCalculators();
 
 namespace triangles {
 

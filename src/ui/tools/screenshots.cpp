@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
                          argc > 2 ? QString(argv[2]) : dir.filePath("Ohje.hlp"));
     QApplication::setWindowIcon(QIcon(":/kolvanti/kolvanti.svg"));
 
-    for (const CategorySpec& category : Categories()) {
+    for (const Category& category : Categories()) {
         CategoryWindow window(category, services);
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         for (int tab = 0; tab < window.calculatorStrip()->count(); ++tab) {

@@ -12,15 +12,15 @@ using Fields = std::map<std::string, std::string, std::less<>>;
 
 TEST(TrianglePages, MatchTheWindowStripAndCarryTheirFigures)
 {
-    const std::vector<CalculatorSpec> pages = TriangleCalculators();
-    const CategorySpec* window = FindCategory("frmKolmiot");
+    const std::vector<Calculator> pages = TriangleCalculators();
+    const Category* window = FindCategory("frmKolmiot");
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(pages.size(), window->tabCaptions.size());
     const std::vector<std::string> figures{"pythagoras", "kosinilause",  "sinilause", "kolmion_ala",
                                            "tasasivuinen", "kateetti", "puolittaja"};
     std::set<int> formulaFrames, explanationFrames;
     for (size_t i = 0; i < pages.size(); ++i) {
-        const CalculatorSpec& p = pages[i];
+        const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
         EXPECT_EQ(p.tab, static_cast<int>(i));
         EXPECT_EQ(p.tabCaption, window->tabCaptions[i]);
@@ -47,17 +47,17 @@ TEST(TrianglePages, MatchTheWindowStripAndCarryTheirFigures)
 // the captions the page opens with.
 TEST(TrianglePages, ModeLayoutsNameRealControlsAndModeZeroRestoresTheStart)
 {
-    for (const CalculatorSpec& p : TriangleCalculators()) {
+    for (const Calculator& p : TriangleCalculators()) {
         SCOPED_TRACE(p.button);
         std::map<std::string, std::string> opening{{p.button, p.buttonCaption}};
         std::set<std::string> fieldNames;
         for (const auto* list : {&p.inputs, &p.answers}) {
-            for (const FieldSpec& f : *list) {
+            for (const FieldInfo& f : *list) {
                 opening[f.label] = f.caption;
                 fieldNames.insert(f.name);
             }
         }
-        for (const ModeSpec& m : p.modes) {
+        for (const ModeInfo& m : p.modes) {
             for (const LayoutChange& c : m.layout)
                 EXPECT_TRUE(opening.count(c.control) || fieldNames.count(c.control)) << c.control;
         }
@@ -91,7 +91,7 @@ std::optional<bool> VisibilityIn(const std::vector<LayoutChange>& layout, const 
 
 TEST(TriangleAreaMode, HeightHidesTheAngleRowBehindThePlaceholder)
 {
-    const CalculatorSpec& p = Page("cmdKolmionAla");
+    const Calculator& p = Page("cmdKolmionAla");
     const NumberFormat dot{"."};
 
     const Outcome height = SwitchMode(p, 1, Fields{{"txtKolmionAlaAlin", ""}}, dot);
@@ -114,7 +114,7 @@ TEST(TriangleAreaMode, HeightHidesTheAngleRowBehindThePlaceholder)
 
 TEST(TriangleAreaMode, ATypedAngleSurvivesBothSwitches)
 {
-    const CalculatorSpec& p = Page("cmdKolmionAla");
+    const Calculator& p = Page("cmdKolmionAla");
     const Fields typed{{"txtKolmionAlaAlin", "30"}};
     EXPECT_TRUE(SwitchMode(p, 1, typed, NumberFormat{"."}).writes.empty());
     EXPECT_TRUE(SwitchMode(p, 0, typed, NumberFormat{"."}).writes.empty());
@@ -122,7 +122,7 @@ TEST(TriangleAreaMode, ATypedAngleSurvivesBothSwitches)
 
 TEST(LegMode, CaptionsFollowWhatIsComputed)
 {
-    const CalculatorSpec& p = Page("cmdKateetinPituus");
+    const Calculator& p = Page("cmdKateetinPituus");
     const Outcome angle = SwitchMode(p, 1, {}, NumberFormat{"."});
     EXPECT_TRUE(angle.writes.empty());
     EXPECT_EQ(CaptionIn(angle.layout, "lblKateetinPituusYlin"), "Kateetti &a:");

@@ -43,16 +43,16 @@ inline std::ostream& operator<<(std::ostream& os, const TriangleCase& c)
     return os << "]";
 }
 
-inline const CalculatorSpec& Page(const std::string& button)
+inline const Calculator& Page(const std::string& button)
 {
-    const CalculatorSpec* page = FindCalculator("frmKolmiot." + button);
+    const Calculator* page = FindCalculator("frmKolmiot." + button);
     if (!page) throw std::runtime_error("no page " + button);
     return *page;
 }
 
 inline Outcome RunCase(const TriangleCase& c)
 {
-    const CalculatorSpec& page = Page(c.button);
+    const Calculator& page = Page(c.button);
     Inputs in;
     for (size_t i = 0; i < c.inputs.size() && i < page.inputs.size(); ++i) in.fields[page.inputs[i].name] = c.inputs[i];
     in.mode = c.mode;
@@ -66,7 +66,7 @@ inline Outcome RunCase(const TriangleCase& c)
 inline void ExpectCase(const TriangleCase& c)
 {
     const Outcome out = RunCase(c);
-    const CalculatorSpec& page = Page(c.button);
+    const Calculator& page = Page(c.button);
     if (!c.message.empty()) {
         EXPECT_TRUE(out.writes.empty());
         EXPECT_EQ(out.messages, (std::vector<Message>{{kErrorTitle, MessageIcon::Critical, c.message}}));

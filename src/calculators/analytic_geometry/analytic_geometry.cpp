@@ -1,0 +1,7 @@
+#include "calculators/analytic_geometry/analytic_geometry.h"
+
+namespace kolvanti {
+
+std::vector<Calculator> AnalyticGeometryCalculators() { return {}; }
+
+}  // namespace kolvanti

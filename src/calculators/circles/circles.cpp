@@ -1,0 +1,7 @@
+#include "calculators/circles/circles.h"
+
+namespace kolvanti {
+
+std::vector<Calculator> CircleCalculators() { return {}; }
+
+}  // namespace kolvanti

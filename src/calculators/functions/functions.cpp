@@ -1,0 +1,7 @@
+#include "calculators/functions/functions.h"
+
+namespace kolvanti {
+
+std::vector<Calculator> FunctionCalculators() { return {}; }
+
+}  // namespace kolvanti

@@ -1,0 +1,7 @@
+#include "calculators/polyhedra/polyhedra.h"
+
+namespace kolvanti {
+
+std::vector<Calculator> PolyhedronCalculators() { return {}; }
+
+}  // namespace kolvanti

@@ -1,0 +1,7 @@
+#include "calculators/solids/solids.h"
+
+namespace kolvanti {
+
+std::vector<Calculator> SolidCalculators() { return {}; }
+
+}  // namespace kolvanti
