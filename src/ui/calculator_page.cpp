@@ -158,12 +158,22 @@ QLayout* CalculatorPage::buildCellGrid(const std::vector<FieldInfo>& fields, boo
         grid->addWidget(label, h.row, 2 * h.column, 1, 2 * h.span);
     }
     if (!answers && calculator_.centreInputs) {
-        // Rows that lose a cell move into the middle of the column.
-        auto* centred = new QHBoxLayout;
+        // The rows keep the width they have with every cell shown; rows that
+        // lose a cell move into the middle of it.
+        auto* cells = new QWidget(this);
+        cells->setLayout(grid);
+        grid->setContentsMargins(0, 0, 0, 0);
+        cells->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        auto* area = new QWidget(this);
+        auto* centred = new QHBoxLayout(area);
+        centred->setContentsMargins(0, 0, 0, 0);
         centred->addStretch(1);
-        centred->addLayout(grid);
+        centred->addWidget(cells);
         centred->addStretch(1);
-        return centred;
+        area->setMinimumWidth(cells->sizeHint().width());
+        auto* holder = new QVBoxLayout;
+        holder->addWidget(area);
+        return holder;
     }
     for (int c = 1; c < grid->columnCount(); c += 2) grid->setColumnStretch(c, 1);
     return grid;
