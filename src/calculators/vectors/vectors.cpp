@@ -91,7 +91,7 @@ Calculator PlanePage()
     s.answers = {Field("TasoVastaus", "Vastaus:")};
     SetFormula(s, 2, "Määritelmä",
                {"Piste D on tasossa ABC täsmälleen silloin,", "kun on olemassa reaaliluvut r ja s, siten että",
-                "\\vec{AD} = r\\vec{AB} + s\\vec{AC}"},
+                "\\vec{AD} = r \\vec{AB} + s \\vec{AC}"},
                "vector_taso");
     SetExplanation(s, 2, {"Ohjelma tarkistaa onko piste D tasolla ABC."});
     s.compute = vectors::PointInPlane;
@@ -104,8 +104,8 @@ Calculator LinePage()
     PointRows(s, "Suora", "ABC");
     s.answers = {Field("SuoraVastaus", "Vastaus:")};
     SetFormula(s, 3, "Määritelmä",
-               {"Pisteet A, B ja C sijaitsevat samalla suoralla", "täsmälleen silloin, kun on olemassa",
-                "reaaliluku r, siten että", "\\vec{AB} = r\\vec{AC}"},
+               {"Pisteet A, B ja C sijaitsevat samalla suoralla täsmälleen silloin,",
+                "kun on olemassa reaaliluku r, siten että", "\\vec{AB} = r \\vec{AC}"},
                "vector_suora");
     SetExplanation(s, 3, {"Ohjelma tutkii ovatko A, B ja C samalla suoralla."});
     // Rows that lose their z cell move into the middle of the shortened row.
