@@ -176,7 +176,6 @@ private slots:
             {"Virhe!", MessageIcon::Critical, "Ainakin kaksi pisteistä yhtyy.\r\nAnna uudet koordinaatit."}};
         QCOMPARE(fx.presenter.shown, expected);
         QCOMPARE(Text(w, "txtSuoraVastaus"), QString());
-        QEXPECT_FAIL("", "a calculation's writes reach only the fields of its own page", Continue);
         QCOMPARE(Text(w, "txtTasoVastaus"), QString());
     }
 
