@@ -219,7 +219,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char* n : {"pythagoras", "kosinilause", "sinilause", "kolmion_ala", "tasasivuinen",
-                              "kateetti", "puolittaja"})
+                              "kateetti", "puolittaja", "polygon_suunnikas", "polygon_puolisuunnikas",
+                              "polygon_nelikulmio", "polygon_saannollinen", "polyhedron_tetraedri",
+                              "polyhedron_heksaedri", "polyhedron_oktaedri", "polyhedron_dodekaedri",
+                              "polyhedron_ikosaedri"})
             QTest::newRow(n) << n;
     }
     void figuresExistAndFollowThePalette()
