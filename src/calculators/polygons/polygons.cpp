@@ -68,7 +68,7 @@ Calculator RegularPolygonPage()
                  {"txtSaannollinenMonikulmioVastaus(2)", "lblSaannollinenMonikulmio(4)", "Kulma ß:"},
                  {"txtSaannollinenMonikulmioVastaus(3)", "lblSaannollinenMonikulmio(5)", "Lävistäjä d:"}};
     SetFormula(s, 3, "Kaavat",
-               {"p = an", "ß = \\frac{(n - 2) 180°}{n}", "A = n\\frac{a²}{4} tan \\frac{ß}{2}", "n = kulmien lkm"},
+               {"p = an", "ß = \\frac{(n - 2) 180°}{n}", "A = n\u2009\\frac{a²}{4} tan \\frac{ß}{2}", "n = kulmien lkm"},
                "polygon_saannollinen");
     SetExplanation(s, 3,
                    {"Ohjelma ratkaisee säännöllisen monikulmion piirin, pinta-alan, kulman suuruuden ja "

@@ -31,11 +31,12 @@ Calculator SolidPage(int tab, const std::string& stem, const char* tabCaption, c
 
 } // namespace
 
+// A thin space (\u2009) keeps a power's exponent clear of the root sign that follows it.
 std::vector<Calculator> PolyhedronCalculators()
 {
     Calculator tetrahedron =
         SolidPage(0, "Tetraedri", "Tetraedri", {1, 2, 3, 4},
-                  {"A = a²\\sqrt{3}", "V = \\frac{a³\\sqrt{2}}{12}", "r = \\frac{a\\sqrt{6}}{12}",
+                  {"A = a²\u2009\\sqrt{3}", "V = \\frac{a³\u2009\\sqrt{2}}{12}", "r = \\frac{a\\sqrt{6}}{12}",
                    "R = \\frac{a\\sqrt{6}}{4}"},
                   "polyhedron_tetraedri",
                   "Ohjelma ratkaisee tetraedrin pinta-alan ja tilavuuden sekä sen sisään ja ympäri piirrettyjen "
@@ -52,7 +53,7 @@ std::vector<Calculator> PolyhedronCalculators()
 
     Calculator octahedron =
         SolidPage(2, "Oktaedri", "Oktaedri", {1, 2, 3, 4},
-                  {"A = 2a²\\sqrt{3}", "V = \\frac{a³\\sqrt{2}}{3}", "r = \\frac{a\\sqrt{6}}{6}",
+                  {"A = 2a²\u2009\\sqrt{3}", "V = \\frac{a³\u2009\\sqrt{2}}{3}", "r = \\frac{a\\sqrt{6}}{6}",
                    "R = \\frac{a\\sqrt{2}}{2}"},
                   "polyhedron_oktaedri",
                   "Ohjelma ratkaisee oktaedrin pinta-alan ja tilavuuden sekä sen sisään ja ympäri piirrettyjen "
@@ -61,13 +62,13 @@ std::vector<Calculator> PolyhedronCalculators()
 
     Calculator dodecahedron =
         SolidPage(3, "Dodekaedri", "Dodekaedri", {1, 2},
-                  {"A = 3a²\\sqrt{5(5 + 2\\sqrt{5})}", "V = \\frac{a³(15 + 7\\sqrt{5})}{4}"}, "polyhedron_dodekaedri",
+                  {"A = 3a²\u2009\\sqrt{5(5 + 2\\sqrt{5})}", "V = \\frac{a³(15 + 7\\sqrt{5})}{4}"}, "polyhedron_dodekaedri",
                   "Ohjelma ratkaisee dodekaedrin pinta-alan ja tilavuuden, kun kappaleen särmä tunnetaan.");
     dodecahedron.compute = polyhedra::Dodecahedron;
 
     Calculator icosahedron =
         SolidPage(4, "Ikosaedri", "Ikosaedri", {1, 2},
-                  {"A = 5a²\\sqrt{3}", "V = \\frac{5a³(3 + \\sqrt{5})}{12}"}, "polyhedron_ikosaedri",
+                  {"A = 5a²\u2009\\sqrt{3}", "V = \\frac{5a³(3 + \\sqrt{5})}{12}"}, "polyhedron_ikosaedri",
                   "Ohjelma ratkaisee ikosaedrin pinta-alan ja tilavuuden, kun kappaleen särmä tunnetaan.");
     icosahedron.compute = polyhedra::Icosahedron;
 
