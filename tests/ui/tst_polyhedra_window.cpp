@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ui/formula_view.h"
 #include "ui/multi_row_tab_bar.h"
@@ -117,6 +118,53 @@ private slots:
             QCOMPARE(view->rootSigns().size(), signs[tab]);
             for (const QRectF& sign : view->rootSigns()) QVERIFY(view->rect().contains(sign.toAlignedRect()));
         }
+    }
+
+    // A double click on a root sign opens the jokes window; closing it returns to the page as it was.
+    void aRootSignOpensTheJokes()
+    {
+        showTab(2);
+        Find<QLineEdit>(w, "txtOktaedri")->setText("7");
+        auto* view = Find<FormulaView>(frame(2), "lblKaava");
+        QString opened;
+        auto closeJokes = [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        };
+        QTimer::singleShot(0, closeJokes);
+        QTest::mouseDClick(view, Qt::LeftButton, {}, view->rootSigns().front().center().toPoint());
+        QCOMPARE(opened, QString("frmVitsit"));
+        QCOMPARE(w->calculatorStrip()->currentIndex(), 2);
+        QCOMPARE(Text(w, "txtOktaedri"), QString("7"));
+
+        // Elsewhere in the formula, nothing opens.
+        opened.clear();
+        QTimer::singleShot(0, closeJokes);
+        QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(1, 1));
+        QApplication::processEvents();
+        QVERIFY(opened.isEmpty());
+    }
+
+    void otherWindowsTellNoJokes()
+    {
+        CategoryWindow* triangles = fx.open("frmKolmiot");
+        triangles->calculatorStrip()->setCurrentIndex(6);  // its formulas have roots too
+        auto* view = Find<FormulaView>(triangles, "lblKaava");
+        for (FormulaView* v : triangles->findChildren<FormulaView*>())
+            if (v->isVisible()) view = v;
+        QVERIFY(!view->rootSigns().isEmpty());
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        QTest::mouseDClick(view, Qt::LeftButton, {}, view->rootSigns().front().center().toPoint());
+        QApplication::processEvents();
+        QVERIFY(opened.isEmpty());
     }
 };
 
