@@ -17,8 +17,8 @@ struct Result {
     Real value;
 };
 
-// Writes the results; one result goes to the clipboard as the bare number,
-// several as captioned lines.
+// Rounds every result first (rounding may overflow too), then writes them; one
+// result goes to the clipboard as the bare number, several as captioned lines.
 void Answer(Run& r, std::initializer_list<Result> results)
 {
     std::vector<Real> rounded;
