@@ -104,7 +104,7 @@ struct Calculator {
 
     std::string optionArray;       // "optPythagoraanLause"; empty when the page has no modes
     std::string modeFrameCaption;  // "&Mitä lasketaan?"
-    int modeFrame = -1;            // fraValinta element, -1 for none
+    int modeFrame = -1;            // fraValinta element; -1: the window's one frame, not an array
     std::vector<ModeInfo> modes;
     // Showing a hidden field again also empties it when its text is no number
     // (not only when it holds the placeholder).

@@ -45,7 +45,7 @@ private slots:
     {
         const QStringList buttons{"cmdSuunnikas", "cmdPuolisuunnikas", "cmdNelikulmio", "cmdSaannollinenMonikulmio"};
         QCOMPARE(w->calculatorStrip()->count(), 4);
-        auto* frame = Find<QGroupBox>(w, "fraValinta(0)");
+        auto* frame = Find<QGroupBox>(w, "fraValinta");
         QVERIFY(frame);
         for (int tab : {0, 3, 1, 2, 0}) {
             showTab(tab);

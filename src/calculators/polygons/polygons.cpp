@@ -16,7 +16,7 @@ Calculator ParallelogramPage()
                 Field("SuunnikasAlin", "&Kulma ß:")};
     s.answers = {Field("SuunnikasVastaus", "Pinta-ala:")};
     // The height mode hides the angle row behind the placeholder, as the triangle area page does.
-    SetModes(s, "optSuunnikas", 0, "&Minkä avulla lasketaan?",
+    SetModes(s, "optSuunnikas", -1, "&Minkä avulla lasketaan?",
              {{"Kulma ß", {}, {}},
               {"Korkeus h", {{"lblSuunnikasKeskimmainen", "&Korkeus h:"}}, {"txtSuunnikasAlin"}}});
     SetFormula(s, 0, "Kaavat", {"A = ah = ab sin ß"}, "polygon_suunnikas");
