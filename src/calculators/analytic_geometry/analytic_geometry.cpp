@@ -61,7 +61,8 @@ Calculator LinePage()
 Calculator AngleBetweenLinesPage()
 {
     Calculator s = Page(kWindow, 1, "Suorien välinen kulma", "cmdSuoraKulma", "Laske kulman suuruus");
-    s.headings = {{"lblSuoraKulma(6)", "Suoran l kertoimet:", 0, 0, 3}, {"lblSuoraKulma(7)", "Suoran s kertoimet:", 2, 0, 3}};
+    s.headings = {{"lblSuoraKulma(6)", "Suoran l kertoimet:", 0, 0, 3},
+                  {"lblSuoraKulma(7)", "Suoran s kertoimet:", 2, 0, 3}};
     const char* const captions[] = {"&a:", "&b:", "&c:"};
     const char* const names[] = {"txtSuoraKulmaLA", "txtSuoraKulmaLB", "txtSuoraKulmaLC",
                                  "txtSuoraKulmaSA", "txtSuoraKulmaSB", "txtSuoraKulmaSC"};
@@ -69,9 +70,9 @@ Calculator AngleBetweenLinesPage()
         s.inputs.push_back(Cell(In(names[i], "lblSuoraKulma", i, captions[i % 3]), 1 + 2 * (i / 3), i % 3));
     s.answers = {Field("SuoraKulmaVastaus", "Kulma ß:")};
     SetFormula(s, 1, "Kaava",
-               {"Suoran yleinen muoto:", kLineForm, "Kulmakertoimien avulla:",
-                "tan ß = |\\frac{k_{1} - k_{2}}{1 + k_{1}k_{2}}|", "Suorien välisen kulman voi määrittää myös esim.",
-                "suuntavektoreiden avulla."},
+               {"Suoran yleinen muoto:", kLineForm,
+                "Kulmakertoimien avulla:", "tan ß = |\\frac{k_{1} - k_{2}}{1 + k_{1}k_{2}}|",
+                "Suorien välisen kulman voi määrittää myös esim.", "suuntavektoreiden avulla."},
                "analytic_suorien_kulma");
     SetExplanation(s, 1,
                    {"Ohjelma ratkaisee kahden suoran välisen kulman, kun suoran yhtälöt tunnetaan yleisessä "
@@ -83,15 +84,15 @@ Calculator AngleBetweenLinesPage()
 Calculator PointLinePage()
 {
     Calculator s = Page(kWindow, 2, "Pisteen etäisyys suorasta", "cmdPisteSuora", "Laske etäisyys");
-    s.headings = {{"lblPisteSuora(3)", "Suoran kertoimet:", 0, 0, 3}, {"lblPisteSuora(4)", "Pisteen koordinaatit:", 2, 0, 3}};
+    s.headings = {{"lblPisteSuora(3)", "Suoran kertoimet:", 0, 0, 3},
+                  {"lblPisteSuora(4)", "Pisteen koordinaatit:", 2, 0, 3}};
     s.inputs = {Cell(In("txtPisteSuoraA", "lblPisteSuora", 0, "&a:"), 1, 0),
                 Cell(In("txtPisteSuoraB", "lblPisteSuora", 1, "&b:"), 1, 1),
                 Cell(In("txtPisteSuoraC", "lblPisteSuora", 2, "&c:"), 1, 2),
                 Cell(In("txtPisteSuoraX", "lblPisteSuora", 5, "&x₀:"), 3, 0),
                 Cell(In("txtPisteSuoraY", "lblPisteSuora", 6, "&y₀:"), 3, 1)};
     s.answers = {Field("PisteSuoraVastaus", "Etäisyys d:")};
-    SetFormula(s, 2, "Kaava",
-               {"Pisteen etäisyys suorasta:", "d = \\frac{|ax_{0} + by_{0} + c|}{\\sqrt{a² + b²}}"},
+    SetFormula(s, 2, "Kaava", {"Pisteen etäisyys suorasta:", "d = \\frac{|ax_{0} + by_{0} + c|}{\\sqrt{a² + b²}}"},
                "analytic_piste_suora");
     SetExplanation(s, 2, {"Ohjelma ratkaisee suoran ja jonkin pisteen välisen etäisyyden."});
     s.compute = analytic::PointLineDistance;
@@ -103,16 +104,19 @@ Calculator ParabolaPage()
     Calculator s = Page(kWindow, 3, "Paraabeli", "cmdParaabeli", "Laske vastaus");
     const char* const rows[] = {"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
-        s.headings.push_back({Indexed("lblParaabeli", i), std::string("Pisteen ") + rows[i] + " koordinaatit:", 2 * i, 0, 2});
-        s.inputs.push_back(Cell(In(std::string("txtParaabeli") + rows[i] + "X", "lblParaabeliKirjain", 2 * i, "&x:"), 2 * i + 1, 0));
-        s.inputs.push_back(Cell(In(std::string("txtParaabeli") + rows[i] + "Y", "lblParaabeliKirjain", 2 * i + 1, "&y:"), 2 * i + 1, 1));
+        s.headings.push_back(
+            {Indexed("lblParaabeli", i), std::string("Pisteen ") + rows[i] + " koordinaatit:", 2 * i, 0, 2});
+        s.inputs.push_back(
+            Cell(In(std::string("txtParaabeli") + rows[i] + "X", "lblParaabeliKirjain", 2 * i, "&x:"), 2 * i + 1, 0));
+        s.inputs.push_back(Cell(
+            In(std::string("txtParaabeli") + rows[i] + "Y", "lblParaabeliKirjain", 2 * i + 1, "&y:"), 2 * i + 1, 1));
     }
     // The answer reads as the equation: y = [a] x² + [b] x + [c].
     s.answers = {Cell(Element("ParaabeliVastaus", 0, "y ="), 0, 0), Cell(Element("ParaabeliVastaus", 1, "x² +"), 0, 1),
                  Cell(Element("ParaabeliVastaus", 2, "x +"), 0, 2)};
     SetFormula(s, 3, "Kaava",
-               {"Paraabelin yhtälö perusmuodossa:", "y = ax² + bx + c,  a \\neq 0", "Paraabelin yhtälö huippumuodossa:",
-                "y - y_{0} = a(x - x_{0})²,  a \\neq 0"},
+               {"Paraabelin yhtälö perusmuodossa:", "y = ax² + bx + c,  a \\neq 0",
+                "Paraabelin yhtälö huippumuodossa:", "y - y_{0} = a(x - x_{0})²,  a \\neq 0"},
                "analytic_paraabeli");
     SetModes(s, "optParaabeli", 0, "&Mitkä pisteet?",
              {{"3 pistettä", {}, {}, {}, {}, "analytic_paraabeli"},
@@ -123,7 +127,8 @@ Calculator ParabolaPage()
                {},
                "analytic_paraabeli_huippu"}});
     // Row C keeps its texts while hidden: the vertex mode never reads it.
-    for (ModeInfo& mode : s.modes) mode.placeholderFields.clear();
+    for (ModeInfo& mode : s.modes)
+        mode.placeholderFields.clear();
     SetExplanation(s, 3, {"Ohjelma ratkaisee ylös- tai alaspäin aukevan paraabelin yhtälön."});
     s.compute = analytic::Parabola;
     return s;
@@ -205,8 +210,10 @@ Calculator PlanePage()
     Calculator s = Page(kWindow, 7, "Taso", "cmdTaso", "Laske vastaukset");
     const char* const points[] = {"A", "B", "C"};
     for (int p = 0; p < 3; ++p) {
-        s.headings.push_back({Indexed("lblTaso", p), std::string("Pisteen ") + points[p] + " koordinaatit:", 2 * p, 0, 3});
-        AddPointRow(s, 2 * p + 1, {Indexed("txtTaso", 3 * p), Indexed("txtTaso", 3 * p + 1), Indexed("txtTaso", 3 * p + 2)},
+        s.headings.push_back(
+            {Indexed("lblTaso", p), std::string("Pisteen ") + points[p] + " koordinaatit:", 2 * p, 0, 3});
+        AddPointRow(s, 2 * p + 1,
+                    {Indexed("txtTaso", 3 * p), Indexed("txtTaso", 3 * p + 1), Indexed("txtTaso", 3 * p + 2)},
                     "lblTasoKirjain", 3 * p);
     }
     s.answers = {Element("TasoVastaus", 0, "a:"), Element("TasoVastaus", 1, "b:"), Element("TasoVastaus", 2, "c:"),
@@ -228,7 +235,8 @@ Calculator PointPlanePage()
     const char* const letters[] = {"A", "B", "C", "D"};
     const char* const captions[] = {"&a:", "&b:", "&c:", "&d:"};
     for (int i = 0; i < 4; ++i)
-        s.inputs.push_back(Cell(In(std::string("txtPisteTaso") + letters[i], "lblPisteTaso", 3 + i, captions[i]), 3, i));
+        s.inputs.push_back(
+            Cell(In(std::string("txtPisteTaso") + letters[i], "lblPisteTaso", 3 + i, captions[i]), 3, i));
     s.answers = {Field("PisteTasoVastaus", "Etäisyys h:")};
     SetFormula(s, 8, "Kaava", {"Tason yhtälö normaalimuodossa:", kPlaneForm}, "analytic_piste_taso");
     SetExplanation(s, 8,
@@ -244,24 +252,25 @@ Calculator AngleBetweenPlanesPage()
     s.headings = {{"lblTasoKulma(0)", "Taso 1:", 0, 0, 4}, {"lblTasoKulma(1)", "Taso 2:", 2, 0, 4}};
     const char* const captions[] = {"&a:", "&b:", "&c:", "&d:"};
     for (int i = 0; i < 8; ++i)
-        s.inputs.push_back(Cell(In(Indexed("txtTasoKulma", i), "lblTasoKulmaKirjain", i, captions[i % 4]), 1 + 2 * (i / 4), i % 4));
+        s.inputs.push_back(
+            Cell(In(Indexed("txtTasoKulma", i), "lblTasoKulmaKirjain", i, captions[i % 4]), 1 + 2 * (i / 4), i % 4));
     s.answers = {Field("TasoKulmaVastaus", "Kulma:")};
     SetFormula(s, 9, "Kaava",
                {"Tason yhtälö normaalimuodossa:", kPlaneForm, "Tasojen välisen kulman saa määritettyä",
                 "esimerkiksi normaalivektoreiden avulla."},
                "analytic_tasojen_kulma");
-    SetExplanation(s, 9,
-                   {"Ohjelma ratkaisee kahden tason välisen kulman, kun tasojen yhtälöt ovat normaalimuodossa."});
+    SetExplanation(s, 9, {"Ohjelma ratkaisee kahden tason välisen kulman, kun tasojen yhtälöt ovat normaalimuodossa."});
     s.compute = analytic::AngleBetweenPlanes;
     return s;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Calculator> AnalyticGeometryCalculators()
 {
-    return {LinePage(),         AngleBetweenLinesPage(), PointLinePage(), ParabolaPage(), EllipsePage(),
-            EllipseTangentsPage(), LineInSpacePage(),   PlanePage(),     PointPlanePage(), AngleBetweenPlanesPage()};
+    return {LinePage(),       AngleBetweenLinesPage(), PointLinePage(),   ParabolaPage(),
+            EllipsePage(),    EllipseTangentsPage(),   LineInSpacePage(), PlanePage(),
+            PointPlanePage(), AngleBetweenPlanesPage()};
 }
 
-}  // namespace kolvanti
+} // namespace kolvanti

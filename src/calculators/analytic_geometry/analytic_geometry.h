@@ -23,5 +23,5 @@ void PlaneThroughPoints(Run& r);
 void PointPlaneDistance(Run& r);
 void AngleBetweenPlanes(Run& r);
 
-}  // namespace analytic
-}  // namespace kolvanti
+} // namespace analytic
+} // namespace kolvanti

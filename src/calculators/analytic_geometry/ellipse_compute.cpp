@@ -12,7 +12,7 @@ namespace {
 
 struct Coefficients {
     Real a, b, c, d, e;
-    Real k;  // the equation reads a(x + c/2a)² + b(y + d/2b)² = k
+    Real k; // the equation reads a(x + c/2a)² + b(y + d/2b)² = k
 };
 
 // Reads the coefficients where the formula first uses them; anything but an
@@ -45,7 +45,8 @@ Coefficients ReadEllipse(Run& r, const std::string& stem)
 Real Settled(Real result, std::initializer_list<Real> terms)
 {
     double largest = 0;
-    for (const Real t : terms) largest = std::max(largest, std::abs(t.value()));
+    for (const Real t : terms)
+        largest = std::max(largest, std::abs(t.value()));
     return std::abs(result.value()) <= 1e-12 * largest ? Real(0) : result;
 }
 
@@ -55,7 +56,8 @@ std::string Label(int index) { return "lblEllipsinTangentitVastaus(" + std::to_s
 // Both rows empty and shown, each reading "y =" [ ] "x +" [ ].
 void ResetTangentArea(Run& r)
 {
-    for (int i = 0; i < 4; ++i) r.write(Answer(i), "");
+    for (int i = 0; i < 4; ++i)
+        r.write(Answer(i), "");
     for (int i = 0; i < 4; ++i) {
         r.layout({Label(i), true, i % 2 == 0 ? std::optional<std::string>("y =") : std::nullopt});
         r.layout({Answer(i), true, std::nullopt});
@@ -64,7 +66,7 @@ void ResetTangentArea(Run& r)
 
 struct NoTangent {};
 struct Vertical {};
-using Tangent = std::variant<NoTangent, Vertical, Real>;  // a slope, x = X, or none
+using Tangent = std::variant<NoTangent, Vertical, Real>; // a slope, x = X, or none
 
 // Shows one tangent in its row (0 or 1) and returns its clipboard line ("" for none).
 std::string ShowTangent(Run& r, int row, const Tangent& tangent, Real shownX)
@@ -163,7 +165,7 @@ void FindTangents(Run& r)
     r.copy(line2.empty() ? line1 : line1 + "\r\n" + line2);
 }
 
-}  // namespace
+} // namespace
 
 void Ellipse(Run& r)
 {
@@ -189,4 +191,4 @@ void EllipseTangents(Run& r)
     }
 }
 
-}  // namespace kolvanti::analytic
+} // namespace kolvanti::analytic

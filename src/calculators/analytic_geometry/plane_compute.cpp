@@ -8,7 +8,7 @@ namespace {
 
 const char* const kNoTriangle = "Ei synny kolmiota.";
 
-}  // namespace
+} // namespace
 
 void Line(Run& r)
 {
@@ -67,7 +67,7 @@ void AngleBetweenLines(Run& r)
     const Real dot = lasa + lb * sb;
     Real cosine = dot / (lengthS * lengthL);
     Real beta = r.arcCos(cosine);
-    if (kPi / 2 < beta) beta = kPi - beta;  // the non-obtuse angle
+    if (kPi / 2 < beta) beta = kPi - beta; // the non-obtuse angle
     r.copy(r.answer("txtSuoraKulmaVastaus", r.radiansToAngleUnit(beta)));
 }
 
@@ -88,4 +88,4 @@ void PointLineDistance(Run& r)
     r.copy(r.answer("txtPisteSuoraVastaus", d));
 }
 
-}  // namespace kolvanti::analytic
+} // namespace kolvanti::analytic

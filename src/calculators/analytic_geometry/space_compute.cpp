@@ -9,7 +9,7 @@ namespace {
 
 Real Rounded(Real x) { return Real::Checked(RoundDecimals(x.value(), 10)); }
 
-}  // namespace
+} // namespace
 
 void LineInSpace(Run& r)
 {
@@ -94,7 +94,8 @@ void AngleBetweenPlanes(Run& r)
     const std::array<Real, 3> n1{a1, b1, c1};
     const std::array<Real, 3> n2{a2, b2, c2};
     size_t first = 0;
-    while (n1[first] == 0) ++first;
+    while (n1[first] == 0)
+        ++first;
     const Real ratio = n2[first] / n1[first];
     bool parallel = true;
     for (size_t j = 0; j < 3; ++j) {
@@ -122,4 +123,4 @@ void AngleBetweenPlanes(Run& r)
     r.copy(r.answer("txtTasoKulmaVastaus", angle));
 }
 
-}  // namespace kolvanti::analytic
+} // namespace kolvanti::analytic

@@ -53,7 +53,8 @@ void Parabola(Run& r)
 void PlaneThroughPoints(Run& r)
 {
     Real v[9];
-    for (int i = 0; i < 9; ++i) v[i] = r.read("txtTaso(" + std::to_string(i) + ")");
+    for (int i = 0; i < 9; ++i)
+        v[i] = r.read("txtTaso(" + std::to_string(i) + ")");
     const Point3 pa{v[0], v[1], v[2]};
     const Point3 pb{v[3], v[4], v[5]};
     const Point3 pc{v[6], v[7], v[8]};
@@ -85,4 +86,4 @@ void PlaneThroughPoints(Run& r)
            " = 0");
 }
 
-}  // namespace kolvanti::analytic
+} // namespace kolvanti::analytic

@@ -41,7 +41,8 @@ struct AnalyticCase {
 inline std::ostream& operator<<(std::ostream& os, const AnalyticCase& c)
 {
     os << c.button << " mode " << c.mode << " [";
-    for (const std::string& in : c.inputs) os << '"' << in << "\" ";
+    for (const std::string& in : c.inputs)
+        os << '"' << in << "\" ";
     return os << "]";
 }
 
@@ -53,7 +54,7 @@ inline const Calculator& Page(const std::string& button)
 }
 
 inline Outcome Press(const std::string& button, const std::map<std::string, std::string, std::less<>>& fields,
-                   int mode = 0, const std::string& decimalSign = ".", AngleUnit unit = AngleUnit::Degrees)
+                     int mode = 0, const std::string& decimalSign = ".", AngleUnit unit = AngleUnit::Degrees)
 {
     Inputs in;
     in.fields = fields;
@@ -67,7 +68,8 @@ inline Outcome RunCase(const AnalyticCase& c)
 {
     const Calculator& page = Page(c.button);
     std::map<std::string, std::string, std::less<>> fields;
-    for (size_t i = 0; i < c.inputs.size() && i < page.inputs.size(); ++i) fields[page.inputs[i].name] = c.inputs[i];
+    for (size_t i = 0; i < c.inputs.size() && i < page.inputs.size(); ++i)
+        fields[page.inputs[i].name] = c.inputs[i];
     return Press(c.button, fields, c.mode, c.decimalSign, c.unit);
 }
 
@@ -75,7 +77,8 @@ inline Outcome RunCase(const AnalyticCase& c)
 inline std::map<std::string, std::string> FinalTexts(const Outcome& o)
 {
     std::map<std::string, std::string> texts;
-    for (const FieldWrite& w : o.writes) texts[w.field] = w.text;
+    for (const FieldWrite& w : o.writes)
+        texts[w.field] = w.text;
     return texts;
 }
 
@@ -115,8 +118,8 @@ inline void ExpectCase(const AnalyticCase& c)
     }
 }
 
-}  // namespace kolvanti::testing
+} // namespace kolvanti::testing
 
 namespace kolvanti {
 static inline void PrintTo(const Message& m, std::ostream* os) { *os << m.title << ": " << m.text; }
-}  // namespace kolvanti
+} // namespace kolvanti

@@ -60,5 +60,5 @@ TEST(AnalyticPages, CellGridsAreInReadingOrderWithoutOverlaps)
     }
 }
 
-}  // namespace
-}  // namespace kolvanti::testing
+} // namespace
+} // namespace kolvanti::testing
