@@ -87,14 +87,18 @@ void RemoveLineBreaks(QLineEdit& field)
 
 }  // namespace
 
-void ApplyOutcome(QWidget& page, const Outcome& outcome)
+void ApplyOutcome(QWidget& page, const Outcome& outcome, QWidget* window)
 {
+    auto find = [&]<typename T>(const std::string& name) -> T* {
+        T* control = page.findChild<T*>(Q(name));
+        if (!control && window) control = window->findChild<T*>(Q(name));
+        return control;
+    };
     for (const FieldWrite& write : outcome.writes) {
-        if (auto* field = page.findChild<QLineEdit*>(Q(write.field)))
-            field->setText(QString::fromStdString(write.text));
+        if (auto* field = find.operator()<QLineEdit>(write.field)) field->setText(QString::fromStdString(write.text));
     }
     for (const LayoutChange& change : outcome.layout) {
-        QWidget* w = page.findChild<QWidget*>(Q(change.control));
+        QWidget* w = find.operator()<QWidget>(change.control);
         if (!w) continue;
         if (change.caption) SetCaption(*w, Q(*change.caption));
         if (change.visible) w->setVisible(*change.visible);
@@ -320,7 +324,7 @@ void CalculatorPage::calculate()
     if (calculator_.busyPointer) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const Outcome outcome = RunCalculator(calculator_, inputs);  // reports every failure itself
     if (calculator_.busyPointer) QGuiApplication::restoreOverrideCursor();
-    ApplyOutcome(*this, outcome);
+    ApplyOutcome(*this, outcome, window());
     for (const Message& message : outcome.messages) host_.showMessage(message);
     if (outcome.clipboard) {
         // The copy choice is read when it is needed, as the angle unit is.

@@ -226,6 +226,7 @@ void CategoryWindow::selectTab(int index)
     }
     pages_->setCurrentIndex(index);
     topStrip_->setCurrentIndex(index);
+    setProperty(AppServices::kHelpTopic, QStringLiteral("%1_%2").arg(objectName()).arg(index));
     // Typing goes straight into the shown page.
     if (CalculatorPage* page = pageAt(index)) page->focusFirstInput();
 }
