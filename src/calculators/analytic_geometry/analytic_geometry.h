@@ -9,4 +9,19 @@ namespace kolvanti {
 // The pages of frmAnalyyttinenGeometria, in tab order.
 std::vector<Calculator> AnalyticGeometryCalculators();
 
-}  // namespace kolvanti
+namespace analytic {
+
+// Compute functions of the pages, one per calculate button.
+void Line(Run& r);
+void AngleBetweenLines(Run& r);
+void PointLineDistance(Run& r);
+void Parabola(Run& r);
+void Ellipse(Run& r);
+void EllipseTangents(Run& r);
+void LineInSpace(Run& r);
+void PlaneThroughPoints(Run& r);
+void PointPlaneDistance(Run& r);
+void AngleBetweenPlanes(Run& r);
+
+} // namespace analytic
+} // namespace kolvanti
