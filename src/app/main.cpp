@@ -39,11 +39,7 @@ int main(int argc, char* argv[])
                                    QCoreApplication::applicationDirPath() + "/Ohje.hlp");
 
     auto* window = new kolvanti::CategoryWindow(kolvanti::Categories().front(), services);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) window->placeWithin(screen->availableGeometry());
     window->show();
     return app.exec();
 }

@@ -20,6 +20,12 @@ Run::Run(const Inputs& inputs, Outcome& outcome) : inputs_(inputs), outcome_(out
 {
 }
 
+AngleUnit Run::angleUnit() const
+{
+    if (!angleUnit_) angleUnit_ = inputs_.angleUnitSource ? inputs_.angleUnitSource() : inputs_.angleUnit;
+    return *angleUnit_;
+}
+
 std::string_view Run::text(std::string_view field) const
 {
     const auto it = inputs_.fields.find(field);
@@ -37,14 +43,14 @@ void Run::requirePositive(std::initializer_list<Real> values)
 
 Real Run::angleToRadians(Real angle)
 {
-    const AngleResult r = AngleToRadians(angle.value(), inputs_.angleUnit);
+    const AngleResult r = AngleToRadians(angle.value(), angleUnit());
     if (!r.accepted()) fail(*r.rejection);
     return Real(r.value);
 }
 
 Real Run::radiansToAngleUnit(Real radians) const
 {
-    return Real::Checked(RadiansToAngleUnit(radians.value(), inputs_.angleUnit));
+    return Real::Checked(RadiansToAngleUnit(radians.value(), angleUnit()));
 }
 
 Real Run::arc(AngleResult (*function)(double&), Real& x)

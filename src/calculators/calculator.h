@@ -82,6 +82,10 @@ struct Inputs {
     std::map<std::string, std::string, std::less<>> fields;  // missing fields are empty
     int mode = 0;
     AngleUnit angleUnit = AngleUnit::Degrees;
+    // When set, asked for the unit the first time a calculation needs it (a
+    // window reads its settings only then, so a run that fails earlier shows
+    // only its own message); `angleUnit` is used otherwise.
+    std::function<AngleUnit()> angleUnitSource;
     NumberFormat format;
 };
 
@@ -139,7 +143,7 @@ public:
     Run(const Inputs& inputs, Outcome& outcome);
 
     int mode() const { return inputs_.mode; }
-    AngleUnit angleUnit() const { return inputs_.angleUnit; }
+    AngleUnit angleUnit() const;
     const NumberFormat& format() const { return inputs_.format; }
     std::string_view text(std::string_view field) const;
 
@@ -185,6 +189,7 @@ private:
 
     const Inputs& inputs_;
     Outcome& outcome_;
+    mutable std::optional<AngleUnit> angleUnit_;
 };
 
 // Runs the calculator; run-time errors become the window reporter's message.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/figure_view.h"
 #include "ui/formula_view.h"
@@ -34,6 +35,40 @@ void SetCaption(QWidget& w, const QString& caption)
         button->setText(caption);
     else if (auto* frame = qobject_cast<QGroupBox*>(&w))
         frame->setTitle(caption);
+    else if (auto* formula = qobject_cast<FormulaView*>(&w)) {
+        std::vector<std::string> lines;
+        for (const QString& line : caption.split(u'\n')) lines.push_back(line.toStdString());
+        formula->setLines(lines);
+    } else if (auto* figure = qobject_cast<FigureView*>(&w))
+        figure->setName(caption);
+}
+
+bool AnyCell(const std::vector<FieldInfo>& fields)
+{
+    return std::any_of(fields.begin(), fields.end(), [](const FieldInfo& f) { return f.row >= 0; });
+}
+
+// Line breaks from a pasted text (a spreadsheet cell ends with one) would make
+// the number unreadable while staying invisible: drop them at the ends, and
+// let a break inside separate like a blank.
+void RemoveLineBreaks(QLineEdit& field)
+{
+    const QString text = field.text();
+    if (!text.contains(u'\n') && !text.contains(u'\r')) return;
+    auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
+    int begin = 0, end = int(text.size());
+    while (begin < end && isBreak(text[begin])) ++begin;
+    while (end > begin && isBreak(text[end - 1])) --end;
+    QString clean;
+    int cursor = field.cursorPosition();
+    int newCursor = 0;
+    for (int i = 0; i < int(text.size()); ++i) {
+        const bool kept = i >= begin && i < end && !(isBreak(text[i]) && i > begin && isBreak(text[i - 1]));
+        if (kept) clean += isBreak(text[i]) ? QChar(u' ') : text[i];
+        if (i < cursor) newCursor = int(clean.size());
+    }
+    field.setText(clean);
+    field.setCursorPosition(newCursor);
 }
 
 }  // namespace
@@ -68,34 +103,94 @@ CalculatorPage::CalculatorPage(const Calculator& calculator, PageHost& host, QWi
     page->setColumnStretch(1, 1);
 }
 
-int CalculatorPage::addRows(QGridLayout& grid, int row, const std::vector<FieldInfo>& fields,
-                            bool answers)
+QLineEdit* CalculatorPage::addField(const FieldInfo& f, bool answer, int width)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(Q(f.name));
+    edit->setMinimumWidth(width);
+    // Answers are the program's to write; the user may still select and copy them.
+    edit->setReadOnly(answer);
+    if (!answer) connect(edit, &QLineEdit::textChanged, edit, [edit] { RemoveLineBreaks(*edit); });
+    return edit;
+}
+
+QLabel* CalculatorPage::addCaption(const FieldInfo& f, QLineEdit* buddy)
+{
+    auto* label = new QLabel(Q(f.caption), this);
+    label->setObjectName(Q(f.label));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(buddy);
+    return label;
+}
+
+int CalculatorPage::answerWidth() const
 {
     // Wide enough for a 15-digit answer with sign and exponent.
-    const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000E+000"));
+    return fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000E+000"));
+}
+
+int CalculatorPage::addRows(QGridLayout& grid, int row, const std::vector<FieldInfo>& fields, bool answers)
+{
     for (const FieldInfo& f : fields) {
-        auto* label = new QLabel(Q(f.caption), this);
-        label->setObjectName(Q(f.label));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(Q(f.name));
-        edit->setMinimumWidth(fieldWidth);
-        // Answers are the program's to write; the user may still select and copy them.
-        edit->setReadOnly(answers);
-        label->setBuddy(edit);
-        grid.addWidget(label, row, 0);
+        QLineEdit* edit = addField(f, answers, answerWidth());
+        grid.addWidget(addCaption(f, edit), row, 0);
         grid.addWidget(edit, row, 1);
         ++row;
     }
     return row;
 }
 
+QLayout* CalculatorPage::buildCellGrid(const std::vector<FieldInfo>& fields, bool answers)
+{
+    // Cells of a caption and its field, several to a row; headings span cells.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(fontMetrics().averageCharWidth());
+    const int width = answers ? answerWidth() : fontMetrics().horizontalAdvance(QStringLiteral("-0.00000000000000"));
+    for (const FieldInfo& f : fields) {
+        QLineEdit* edit = addField(f, answers, width);
+        grid->addWidget(addCaption(f, edit), std::max(0, f.row), 2 * f.column);
+        grid->addWidget(edit, std::max(0, f.row), 2 * f.column + 1);
+    }
+    for (const HeadingInfo& h : calculator_.headings) {
+        if (h.answers != answers) continue;
+        auto* label = new QLabel(Q(h.caption), this);
+        label->setObjectName(Q(h.name));
+        grid->addWidget(label, h.row, 2 * h.column, 1, 2 * h.span);
+    }
+    if (!answers && calculator_.centreInputs) {
+        // The rows keep the width they have with every cell shown; rows that
+        // lose a cell move into the middle of it.
+        auto* cells = new QWidget(this);
+        cells->setLayout(grid);
+        grid->setContentsMargins(0, 0, 0, 0);
+        cells->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        auto* area = new QWidget(this);
+        auto* centred = new QHBoxLayout(area);
+        centred->setContentsMargins(0, 0, 0, 0);
+        centred->addStretch(1);
+        centred->addWidget(cells);
+        centred->addStretch(1);
+        area->setMinimumWidth(cells->sizeHint().width());
+        auto* holder = new QVBoxLayout;
+        holder->addWidget(area);
+        return holder;
+    }
+    for (int c = 1; c < grid->columnCount(); c += 2) grid->setColumnStretch(c, 1);
+    return grid;
+}
+
 QLayout* CalculatorPage::buildFieldColumn()
 {
     // Inputs, button, line and answers share one grid so every caption lines up,
-    // and a row whose controls are hidden takes no space.
+    // and a row whose controls are hidden takes no space. Fields set out in
+    // cells have grids of their own above and below it.
+    auto* column = new QVBoxLayout;
     auto* grid = new QGridLayout;
-    int row = addRows(*grid, 0, calculator_.inputs, false);
+    int row = 0;
+    if (AnyCell(calculator_.inputs))
+        column->addLayout(buildCellGrid(calculator_.inputs, false));
+    else
+        row = addRows(*grid, row, calculator_.inputs, false);
 
     button_ = new QPushButton(Q(calculator_.buttonCaption), this);
     button_->setObjectName(Q(calculator_.button));
@@ -109,9 +204,11 @@ QLayout* CalculatorPage::buildFieldColumn()
     line->setFrameShadow(QFrame::Sunken);
     grid->addWidget(line, row++, 0, 1, 2);
 
-    addRows(*grid, row, calculator_.answers, true);
+    if (!AnyCell(calculator_.answers)) addRows(*grid, row, calculator_.answers, true);
     grid->setColumnStretch(1, 1);
-    return grid;
+    column->addLayout(grid);
+    if (AnyCell(calculator_.answers)) column->addLayout(buildCellGrid(calculator_.answers, true));
+    return column;
 }
 
 QGroupBox* CalculatorPage::buildOptionFrame()
@@ -160,6 +257,17 @@ QGroupBox* CalculatorPage::buildExplanationFrame()
     return frame;
 }
 
+void CalculatorPage::focusFirstInput()
+{
+    for (const FieldInfo& f : calculator_.inputs) {
+        auto* field = findChild<QLineEdit*>(Q(f.name));
+        if (field && field->isVisibleTo(this) && field->isEnabled()) {
+            field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 int CalculatorPage::mode() const
 {
     for (size_t i = 0; i < options_.size(); ++i)
@@ -189,13 +297,13 @@ void CalculatorPage::calculate()
     Inputs inputs;
     inputs.fields = inputTexts();
     inputs.mode = mode();
-    inputs.angleUnit = host_.currentSettings().angleUnit;
+    inputs.angleUnitSource = [this] { return host_.currentSettings().angleUnit; };
     inputs.format = host_.numberFormat();
     const Outcome outcome = RunCalculator(calculator_, inputs);
     ApplyOutcome(*this, outcome);
     for (const Message& message : outcome.messages) host_.showMessage(message);
     if (outcome.clipboard) {
-        // The copy choice is read when it is needed, as the angle unit was above.
+        // The copy choice is read when it is needed, as the angle unit is.
         const bool copy = host_.currentSettings().copyResults;
         if (auto text = CopyResultToClipboard(*outcome.clipboard, copy))
             host_.setClipboardText(QString::fromStdString(*text));

@@ -9,6 +9,8 @@
 #include "ui/page_host.h"
 
 class QGridLayout;
+class QLabel;
+class QLineEdit;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -30,13 +32,18 @@ public:
     QGroupBox* optionFrame() const { return optionFrame_; }  // nullptr without modes
     const Calculator& calculator() const { return calculator_; }
     int mode() const;  // the checked option element
+    void focusFirstInput();  // the first input the page shows
 
 public slots:
     void calculate();
     void selectMode(int element);
 
 private:
+    QLineEdit* addField(const FieldInfo& field, bool answer, int width);
+    QLabel* addCaption(const FieldInfo& field, QLineEdit* buddy);
+    int answerWidth() const;
     int addRows(QGridLayout& grid, int row, const std::vector<FieldInfo>& fields, bool answers);
+    QLayout* buildCellGrid(const std::vector<FieldInfo>& fields, bool answers);
     QLayout* buildFieldColumn();
     QGroupBox* buildOptionFrame();
     QGroupBox* buildFormulaFrame();

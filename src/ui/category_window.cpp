@@ -1,6 +1,8 @@
 #include "ui/category_window.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -10,6 +12,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -55,31 +58,6 @@ const std::vector<MenuInfo>& Menus()
          {{"mnuSisalto", "&Sisältö     F1", "", nullptr}, {"mnuTietoja", "&Tietoja...", "", &CategoryWindow::openAbout}}},
     };
     return menus;
-}
-
-// Stands in for a window while pages are measured.
-class MeasuringHost : public PageHost {
-public:
-    Settings currentSettings() override { return {}; }
-    NumberFormat numberFormat() const override { return {}; }
-    void showMessage(const Message&) override {}
-    void setClipboardText(const QString&) override {}
-};
-
-// Every category window gets the size of the largest page of the whole
-// program, so switching category never moves or resizes anything.
-QSize LargestPageSize()
-{
-    static const QSize largest = [] {
-        MeasuringHost host;
-        QSize size(640, 360);
-        for (const Calculator& calculator : Registry()) {
-            CalculatorPage page(calculator, host);
-            size = size.expandedTo(page.sizeHint());
-        }
-        return size;
-    }();
-    return largest;
 }
 
 QStringList Captions(const std::vector<std::string>& captions)
@@ -130,8 +108,26 @@ CategoryWindow::CategoryWindow(const Category& category, AppServices& services, 
     for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
 
     selectTab(0);
-    setMinimumSize(sizeHint());
-    resize(sizeHint());
+    // The layout keeps the window at least as large as its content needs.
+    resize(kSharedSize.expandedTo(minimumSizeHint()));
+}
+
+QPoint CategoryWindow::PlacedTopLeft(const QSize& frame, const QRect& available)
+{
+    // Centred; a window larger than the screen keeps its menus and strips on it.
+    QRect placed(QPoint(0, 0), frame);
+    placed.moveCenter(available.center());
+    const int x = std::max(available.left(), std::min(placed.left(), available.right() + 1 - frame.width()));
+    const int y = std::max(available.top(), std::min(placed.top(), available.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
+void CategoryWindow::placeWithin(const QRect& available)
+{
+    // A small screen gets a smaller window, as far as the content allows.
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    resize(size().boundedTo(available.size() - decoration).expandedTo(minimumSizeHint()));
+    move(PlacedTopLeft(frameGeometry().size(), available));
 }
 
 void CategoryWindow::buildMenus()
@@ -162,7 +158,6 @@ QWidget* CategoryWindow::buildWorkArea()
         const auto it = std::find_if(calculators.begin(), calculators.end(), [tab](auto* s) { return s->tab == tab; });
         pages_->addWidget(it != calculators.end() ? new CalculatorPage(**it, *this) : new QWidget);
     }
-    pages_->setMinimumSize(LargestPageSize());
 
     topStrip_ = new MultiRowTabBar;
     topStrip_->setObjectName(QString::fromStdString(category_.topStrip));
@@ -184,6 +179,10 @@ QWidget* CategoryWindow::buildWorkArea()
     pageLayout->addWidget(pages_);
     auto* categoryPage = new QWidget;
     auto* categoryLayout = new QVBoxLayout(categoryPage);
+    // Thin margins between the nested strips leave their width to the tabs.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin) / 2;
+    categoryLayout->setContentsMargins(margin, margin, margin, margin);
+    pageLayout->setContentsMargins(margin, margin, margin, margin);
     categoryLayout->addWidget(new TabPane(topStrip_, pageArea), 1);
     categoryLayout->addWidget(status);
 
@@ -193,12 +192,21 @@ QWidget* CategoryWindow::buildWorkArea()
     bottomStrip_->setCurrentIndex(category_.index);
     connect(bottomStrip_, &MultiRowTabBar::currentChanged, this, &CategoryWindow::switchTo);
 
-    for (MultiRowTabBar* strip : {topStrip_, bottomStrip_}) {
-        connect(strip, &MultiRowTabBar::mouseMoved, this, [this] { homeLink_->setColor(LinkLabel::kIdle); });
-    }
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
-    layout->addWidget(new TabPane(bottomStrip_, categoryPage));
+    layout->setContentsMargins(margin, margin, margin, margin);
+    auto* bottomPane = new TabPane(bottomStrip_, categoryPage);
+    layout->addWidget(bottomPane);
+
+    // A strip is its tab rows and its page's bare area: the link turns blue over
+    // any of it that no control covers.
+    stripSurfaces_ = {topStrip_, bottomStrip_, bottomPane, categoryPage, pageArea, pages_,
+                      topStrip_->parentWidget()};
+    for (int i = 0; i < pages_->count(); ++i) stripSurfaces_ << pages_->widget(i);
+    for (QWidget* surface : stripSurfaces_) {
+        surface->setMouseTracking(true);
+        surface->installEventFilter(this);
+    }
     return area;
 }
 
@@ -218,6 +226,8 @@ void CategoryWindow::selectTab(int index)
     }
     pages_->setCurrentIndex(index);
     topStrip_->setCurrentIndex(index);
+    // Typing goes straight into the shown page.
+    if (CalculatorPage* page = pageAt(index)) page->focusFirstInput();
 }
 
 CategoryWindow* CategoryWindow::switchTo(int index)
@@ -282,6 +292,10 @@ void CategoryWindow::closeEvent(QCloseEvent* event)
 
 bool CategoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove && stripSurfaces_.contains(qobject_cast<QWidget*>(watched))) {
+        QWidget* under = QApplication::widgetAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        if (!under || stripSurfaces_.contains(under)) homeLink_->setColor(LinkLabel::kIdle);
+    }
     // Declining the override lets the window's shortcut have the key.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QSize>
 
 #include "calculators/registry.h"
 #include "ui/page_host.h"
@@ -18,6 +19,11 @@ class MultiRowTabBar;
 
 inline constexpr const char* kWindowTitle = "Zuvarededeza KOLVANTI 2.3";
 
+// Every category window opens at this size, so a category switch never moves or
+// resizes anything. It holds the largest page of any category and fits a laptop
+// screen with its panel and title bar.
+inline constexpr QSize kSharedSize(1180, 660);
+
 // The shape all eight category windows share: the category strip `tabAlin`,
 // the window's own calculator strip, the status bar, the menus and the host
 // services the pages use. Each window is an instance named after its category.
@@ -31,6 +37,10 @@ public:
     MultiRowTabBar* calculatorStrip() const { return topStrip_; }
     LinkLabel* homeLink() const { return homeLink_; }
     CalculatorPage* currentPage() const;  // nullptr on a page not built yet
+
+    // Fits the window into a screen's available area and centres it there.
+    void placeWithin(const QRect& available);
+    static QPoint PlacedTopLeft(const QSize& frame, const QRect& available);
 
     // Opens the category at `index` where this window stands and closes this one.
     // Returns the new window, or nullptr when nothing changes.
@@ -64,7 +74,8 @@ private:
     MultiRowTabBar* topStrip_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     LinkLabel* homeLink_ = nullptr;
-    QList<QKeySequence> windowKeys_;  // keys the window's commands take from text fields
+    QList<QKeySequence> windowKeys_;
+    QList<QWidget*> stripSurfaces_;  // where the mouse is over a tab strip  // keys the window's commands take from text fields
     bool switching_ = false;
 };
 

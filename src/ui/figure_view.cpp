@@ -12,15 +12,23 @@ static void InitFigureResources() { Q_INIT_RESOURCE(figures); }
 
 namespace kolvanti {
 
-FigureView::FigureView(const QString& name, QWidget* parent) : QWidget(parent), name_(name)
+FigureView::FigureView(const QString& name, QWidget* parent) : QWidget(parent)
 {
     InitFigureResources();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setName(name);
+}
+
+void FigureView::setName(const QString& name)
+{
+    name_ = name;
+    source_.clear();
     if (!name.isEmpty()) {
         QFile file(QStringLiteral(":/figures/%1.svg").arg(name));
         if (file.open(QIODevice::ReadOnly)) source_ = file.readAll();
     }
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     reload();
+    updateGeometry();
 }
 
 FigureView::~FigureView() = default;

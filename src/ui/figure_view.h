@@ -18,6 +18,7 @@ public:
     ~FigureView() override;
 
     const QString& name() const { return name_; }
+    void setName(const QString& name);  // a page's mode may change its figure
     bool hasFigure() const;  // false for an unknown name: the view stays empty
 
     QSize sizeHint() const override;

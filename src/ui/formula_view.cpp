@@ -8,8 +8,16 @@ namespace kolvanti {
 FormulaView::FormulaView(const std::vector<std::string>& lines, QWidget* parent)
     : QWidget(parent)
 {
-    for (const auto& l : lines) lines_.push_back(formula::Parse(l));
+    setLines(lines);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+void FormulaView::setLines(const std::vector<std::string>& lines)
+{
+    lines_.clear();
+    for (const auto& l : lines) lines_.push_back(formula::Parse(l));
+    updateGeometry();
+    update();
 }
 
 formula::Style FormulaView::style() const

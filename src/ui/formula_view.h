@@ -13,6 +13,7 @@ class FormulaView : public QWidget {
     Q_OBJECT
 public:
     explicit FormulaView(const std::vector<std::string>& lines, QWidget* parent = nullptr);
+    void setLines(const std::vector<std::string>& lines);  // a page's mode may change its formula
 
     int lineCount() const { return static_cast<int>(lines_.size()); }
     const formula::Box& line(int i) const { return *lines_.at(static_cast<size_t>(i)); }

@@ -10,6 +10,8 @@ void BoxPresenter::show(const Message& message, QWidget* parent)
                     QString::fromStdString(message.title), QString::fromStdString(message.text),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // Blocks its window only: the help stays usable while a message is shown.
+    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     box.exec();
 }
 

@@ -117,7 +117,8 @@ QSize MultiRowTabBar::minimumSizeHint() const
             widest = std::max(widest, fm.horizontalAdvance(word));
         }
     }
-    const int w = perRow_ * tabWidthFor(widest);
+    // The text needs only the inner padding it is drawn with.
+    const int w = perRow_ * (widest + kPadX);
     return {w, heightForWidth(w)};
 }
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "calculators/page_builder.h"
 #include "ui/calculator_page.h"
 #include "ui/figure_view.h"
 #include "ui/formula_view.h"
@@ -73,6 +74,29 @@ Calculator SumCalculator()
     return s;
 }
 
+// Two points in cells under their headings; the plane mode hides the z cells,
+// clears the answer and swaps the formula and the figure.
+Calculator PointsCalculator()
+{
+    Calculator s = SumCalculator();
+    s.button = "cmdPisteet";
+    s.inputs.clear();
+    const char* axes[] = {"X", "Y", "Z"};
+    for (int point = 0; point < 2; ++point)
+        for (int axis = 0; axis < 3; ++axis) {
+            const std::string stem = std::string("Pisteet") + char('A' + point) + axes[axis];
+            s.inputs.push_back(Cell(Field(stem, std::string("&") + char('x' + axis) + ":"), 2 * point + 1, axis));
+        }
+    s.headings = {{"lblPisteet(0)", "Piste A:", 0, 0, 3}, {"lblPisteet(1)", "Piste B:", 2, 0, 3}};
+    s.answers = {Field("PisteetVastaus", "Vastaus:")};
+    s.centreInputs = true;
+    s.modes.clear();
+    SetModes(s, "optPisteet", 0, "&Millainen koordinaatisto?",
+             {{"xyz", {}, {}, {"txtPisteetVastaus"}},
+              {"xy", {}, {"txtPisteetAZ", "txtPisteetBZ"}, {"txtPisteetVastaus"}, {"s = a + b"}, "kosinilause"}});
+    return s;
+}
+
 }  // namespace
 
 class TestCalculatorPage : public QObject {
@@ -92,6 +116,12 @@ class TestCalculatorPage : public QObject {
     static QString text(const QWidget& page, const char* field)
     {
         return find<QLineEdit>(page, field)->text();
+    }
+
+    // Nested layouts settle over a few rounds of posted events.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
 
 private slots:
@@ -250,6 +280,42 @@ private slots:
         QCOMPARE(text(page, "txtSummaAlin"), QStringLiteral("7"));
         page.selectMode(5);  // no such option: nothing happens
         QVERIFY(find<QRadioButton>(page, "optSumma(0)")->isChecked());
+    }
+
+    void cellsShareRowsAndMoveIntoTheMiddleWhenACellHides()
+    {
+        const Calculator calculator = PointsCalculator();
+        FakeHost host;
+        CalculatorPage page(calculator, host);
+        page.resize(900, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* ax = find<QLineEdit>(page, "txtPisteetAX");
+        auto* ay = find<QLineEdit>(page, "txtPisteetAY");
+        auto* bx = find<QLineEdit>(page, "txtPisteetBX");
+        auto* heading = find<QLabel>(page, "lblPisteet(1)");
+        QCOMPARE(ax->y(), ay->y());
+        QVERIFY(ay->x() > ax->x());
+        QVERIFY(heading->y() > ax->y() && heading->y() < bx->y());
+        QCOMPARE(find<QLabel>(page, "lblPisteetAX")->buddy(), ax);
+
+        type(page, "txtPisteetVastaus", "vanha");
+        const int left = ax->mapTo(&page, QPoint()).x();
+        page.selectMode(1);
+        settle();
+        QVERIFY(!find<QLineEdit>(page, "txtPisteetAZ")->isVisible());
+        QCOMPARE(text(page, "txtPisteetAZ"), QString(kPlaceholder));
+        QCOMPARE(text(page, "txtPisteetVastaus"), QString());
+        QVERIFY(ax->mapTo(&page, QPoint()).x() > left);
+        QCOMPARE(page.findChild<FormulaView*>()->lineCount(), 1);
+        QCOMPARE(page.findChild<FigureView*>()->name(), QString("kosinilause"));
+
+        page.selectMode(0);
+        settle();
+        QCOMPARE(ax->mapTo(&page, QPoint()).x(), left);
+        QCOMPARE(text(page, "txtPisteetAZ"), QString());
+        QCOMPARE(page.findChild<FormulaView*>()->lineCount(), 2);
+        QCOMPARE(page.findChild<FigureView*>()->name(), QString("pythagoras"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "calculators/registry.h"
 #include "ui/about_dialog.h"
 #include "ui/app_services.h"
+#include "ui/calculator_page.h"
 #include "ui/category_window.h"
 #include "ui/help_viewer.h"
 #include "ui/multi_row_tab_bar.h"
@@ -21,7 +22,7 @@ namespace {
 void Save(QWidget& widget, const QDir& dir, const QString& name)
 {
     widget.show();
-    QApplication::processEvents();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();  // nested layouts settle in rounds
     widget.grab().save(dir.filePath(name + ".png"));
 }
 
@@ -43,7 +44,16 @@ int main(int argc, char* argv[])
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         for (int tab = 0; tab < window.calculatorStrip()->count(); ++tab) {
             window.calculatorStrip()->setCurrentIndex(tab);
-            Save(window, dir, QString("%1_%2").arg(window.objectName()).arg(tab));
+            const QString name = QString("%1_%2").arg(window.objectName()).arg(tab);
+            Save(window, dir, name);
+            // Every further mode of the page, then back to the first.
+            CalculatorPage* page = window.currentPage();
+            const int modes = page ? int(page->calculator().modes.size()) : 0;
+            for (int mode = 1; mode < modes; ++mode) {
+                page->selectMode(mode);
+                Save(window, dir, QString("%1_mode%2").arg(name).arg(mode));
+            }
+            if (modes > 1) page->selectMode(0);
         }
     }
     SettingsDialog settingsDialog(services);
