@@ -34,8 +34,9 @@ std::string NumberColumns(const std::vector<std::vector<int>>& columns)
 Calculator PrimePage()
 {
     Calculator s = Page(kWindow, 0, "Alkuluvun tarkistaja", "cmdAlkuluku", "Tarkista onko kyseessä alkuluku");
-    // The field has no caption; the answer comes in a message.
-    s.inputs = {{"txtAlkuluku", "", ""}};
+    // The field has no caption; the answer comes in a message. It sits in a
+    // cell grid so the two tables can stand side by side under it.
+    s.inputs = {Cell({"txtAlkuluku", "", ""}, 0, 0)};
     s.headings = {{"lblAlkuluvut", NumberColumns({{1, 2, 3, 5, 7, 11}, {13, 17, 19, 23, 29}, {31, 37, 41, 43}}), 1, 0},
                   {"lblAlkuluvut2",
                    NumberColumns({{47, 53, 59, 61, 67, 71}, {73, 79, 83, 89, 97, 101}, {103, 107, 109, 113, 127, 131}}),
@@ -111,17 +112,14 @@ Calculator RangeSumPage()
     s.answers = {{"txtLaskeLuvutYhteenVastaus", Element(label, 3), "Vastaus:"}};
     SetFormula(s, 4, "Laskutapa",
                {"0     +   1 +   2  ...  98 + 99 + 100", "100 + 99 + 98  ...    2 +   1 +     0",
-                "Mikäli lasketaan yhteen kaikki kokonaisluvut joltain väliltä,",
-                "on tuloksen saaminen varsin helppoa.",
-                "Kenties yksinkertaisin tapa on muodostaa luvuista kaksi jonoa,",
-                "kuten yllä, ja laskea sitten yhden pystysarakkeen summa",
-                "(tässä tapauksessa 0 + 100). Kun summa on saatu, se tulee kertoa",
-                "jonon pituudella (tässä 101), minkä jälkeen tulo on vielä jaettava",
-                "kahdella.",
-                "Sen sijaan askeleen muuttaminen tekee laskemisesta jo paljon",
-                "hankalampaa, enkä sen vuoksi esitä laskutapaa, joka huomioisi",
-                "tällaisen muutoksen."},
-               "");
+                "Mikäli lasketaan yhteen kaikki kokonaisluvut joltain väliltä, on tuloksen saaminen",
+                "varsin helppoa.",
+                "Kenties yksinkertaisin tapa on muodostaa luvuista kaksi jonoa, kuten yllä, ja laskea",
+                "sitten yhden pystysarakkeen summa (tässä tapauksessa 0 + 100). Kun summa on saatu, se",
+                "tulee kertoa jonon pituudella (tässä 101), minkä jälkeen tulo on vielä jaettava kahdella.",
+                "Sen sijaan askeleen muuttaminen tekee laskemisesta jo paljon hankalampaa, enkä sen",
+                "vuoksi esitä laskutapaa, joka huomioisi tällaisen muutoksen."},
+               "function_summa");
     SetExplanation(s, 4, {"Ohjelma laskee yhteen kokonaisluvut, jotka löytyvät annetulta väliltä."});
     s.compute = functions::RangeSum;
     return s;
