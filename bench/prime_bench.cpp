@@ -19,7 +19,8 @@ void BM_PrimeCheck(benchmark::State& state)
     Inputs in;
     in.fields["txtAlkuluku"] = kNumbers[state.range(0)];
     state.SetLabel(kNumbers[state.range(0)]);
-    for (auto _ : state) benchmark::DoNotOptimize(RunCalculator(*page, in));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunCalculator(*page, in));
 }
 BENCHMARK(BM_PrimeCheck)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
@@ -27,9 +28,10 @@ void BM_SmallestPrimeFactor(benchmark::State& state)
 {
     const std::uint64_t n = std::stoull(kNumbers[state.range(0)]);
     state.SetLabel(kNumbers[state.range(0)]);
-    for (auto _ : state) benchmark::DoNotOptimize(functions::SmallestPrimeFactor(n));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(functions::SmallestPrimeFactor(n));
 }
 BENCHMARK(BM_SmallestPrimeFactor)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-}  // namespace kolvanti
+} // namespace
+} // namespace kolvanti

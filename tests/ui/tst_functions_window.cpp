@@ -12,7 +12,7 @@
 using namespace kolvanti;
 using namespace kolvanti::test;
 
-using Texts = QList<QPair<QString, QString>>;  // control, text
+using Texts = QList<QPair<QString, QString>>; // control, text
 Q_DECLARE_METATYPE(Texts)
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 const char* const kButtons[] = {"cmdAlkuluku", "cmdToisenAsteenYhtalo", "cmdKolmannenAsteenYhtalo", "cmdYhtalopari",
                                 "cmdLaskeLuvutYhteen"};
 
-}  // namespace
+} // namespace
 
 class TestFunctionsWindow : public QObject {
     Q_OBJECT
@@ -30,7 +30,8 @@ class TestFunctionsWindow : public QObject {
     void showTab(int tab) { w->calculatorStrip()->setCurrentIndex(tab); }
     void fill(const Texts& fields)
     {
-        for (const auto& [name, text] : fields) Find<QLineEdit>(w, name)->setText(text);
+        for (const auto& [name, text] : fields)
+            Find<QLineEdit>(w, name)->setText(text);
     }
     void press(const QString& button) { Find<QPushButton>(w, button)->click(); }
     bool rowShown(int row) const
@@ -59,7 +60,8 @@ private slots:
         QCOMPARE(w->calculatorStrip()->currentIndex(), 0);
         for (int tab : {3, 1, 4, 0, 2}) {
             showTab(tab);
-            for (int i = 0; i < 5; ++i) QCOMPARE(Find<QPushButton>(w, kButtons[i])->isDefault(), i == tab);
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(Find<QPushButton>(w, kButtons[i])->isDefault(), i == tab);
             // The whole caption shows: no button is squeezed below its size.
             auto* button = Find<QPushButton>(w, kButtons[tab]);
             QVERIFY2(button->width() >= button->sizeHint().width(), kButtons[tab]);
@@ -73,24 +75,26 @@ private slots:
         QTest::addColumn<Texts>("inputs");
         QTest::addColumn<Texts>("answers");
         QTest::addColumn<QString>("clipboard");
-        QTest::newRow("quadratic") << 1
-                                   << Texts{{"txtToisenAsteenYhtaloA", "1"}, {"txtToisenAsteenYhtaloB", "-3"},
-                                            {"txtToisenAsteenYhtaloC", "2"}}
-                                   << Texts{{"txtToisenAsteenYhtaloVastaus1", "2"}, {"txtToisenAsteenYhtaloVastaus2", "1"}}
-                                   << "2 ja 1";
+        QTest::newRow("quadratic")
+            << 1
+            << Texts{{"txtToisenAsteenYhtaloA", "1"}, {"txtToisenAsteenYhtaloB", "-3"}, {"txtToisenAsteenYhtaloC", "2"}}
+            << Texts{{"txtToisenAsteenYhtaloVastaus1", "2"}, {"txtToisenAsteenYhtaloVastaus2", "1"}} << "2 ja 1";
         QTest::newRow("cubic") << 2
-                               << Texts{{"txtKolmannenAsteenYhtaloA", "2"}, {"txtKolmannenAsteenYhtaloB", "-4"},
-                                        {"txtKolmannenAsteenYhtaloC", "-22"}, {"txtKolmannenAsteenYhtaloD", "24"}}
+                               << Texts{{"txtKolmannenAsteenYhtaloA", "2"},
+                                        {"txtKolmannenAsteenYhtaloB", "-4"},
+                                        {"txtKolmannenAsteenYhtaloC", "-22"},
+                                        {"txtKolmannenAsteenYhtaloD", "24"}}
                                << Texts{{"txtKolmannenAsteenYhtaloVastaus1", "-3"},
                                         {"txtKolmannenAsteenYhtaloVastaus2", "4"},
                                         {"txtKolmannenAsteenYhtaloVastaus3", "1"}}
                                << "-3 ja 4 ja 1";
-        QTest::newRow("linear pair") << 3
-                                     << Texts{{"txtYhtalopariA", "1"}, {"txtYhtalopariB", "1"}, {"txtYhtalopariC", "3"},
-                                              {"txtYhtalopariD", "1"}, {"txtYhtalopariE", "-1"}, {"txtYhtalopariF", "1"}}
+        QTest::newRow("linear pair") << 3 << Texts{{"txtYhtalopariA", "1"},  {"txtYhtalopariB", "1"},
+                                                   {"txtYhtalopariC", "3"},  {"txtYhtalopariD", "1"},
+                                                   {"txtYhtalopariE", "-1"}, {"txtYhtalopariF", "1"}}
                                      << Texts{{"txtYhtalopariVastausX", "2"}, {"txtYhtalopariVastausY", "1"}} << "2, 1";
         QTest::newRow("range sum") << 4
-                                   << Texts{{"txtLaskeLuvutYhteenAlaraja", "0"}, {"txtLaskeLuvutYhteenYlaraja", "0,3"},
+                                   << Texts{{"txtLaskeLuvutYhteenAlaraja", "0"},
+                                            {"txtLaskeLuvutYhteenYlaraja", "0,3"},
                                             {"txtLaskeLuvutYhteenAskel", "0,1"}}
                                    << Texts{{"txtLaskeLuvutYhteenVastaus", "0,6"}} << "0,6";
     }
@@ -105,9 +109,10 @@ private slots:
         fill(inputs);
         QClipboard* clip = QGuiApplication::clipboard();
 
-        clip->setText("untouched");  // copying is off by default
+        clip->setText("untouched"); // copying is off by default
         press(kButtons[tab]);
-        for (const auto& [name, text] : answers) QCOMPARE(Text(w, name), text);
+        for (const auto& [name, text] : answers)
+            QCOMPARE(Text(w, name), text);
         QCOMPARE(clip->text(), QString("untouched"));
 
         fx.store(SettingsStore::kClipboardKey, "1");
@@ -138,10 +143,12 @@ private slots:
     void cubicShowsOneRowPerRoot()
     {
         showTab(2);
-        QVERIFY(rowShown(2) && rowShown(3));  // all three when the window opens
+        QVERIFY(rowShown(2) && rowShown(3)); // all three when the window opens
         auto solve = [this](const char* a, const char* b, const char* c, const char* d) {
-            fill({{"txtKolmannenAsteenYhtaloA", a}, {"txtKolmannenAsteenYhtaloB", b},
-                  {"txtKolmannenAsteenYhtaloC", c}, {"txtKolmannenAsteenYhtaloD", d}});
+            fill({{"txtKolmannenAsteenYhtaloA", a},
+                  {"txtKolmannenAsteenYhtaloB", b},
+                  {"txtKolmannenAsteenYhtaloC", c},
+                  {"txtKolmannenAsteenYhtaloD", d}});
             press("cmdKolmannenAsteenYhtalo");
         };
         solve("1", "0", "1", "1");
@@ -150,7 +157,7 @@ private slots:
         solve("1", "0", "-3", "2");
         QCOMPARE(Text(w, "txtKolmannenAsteenYhtaloVastaus2"), QString("1"));
         QVERIFY(rowShown(2) && rowHidden(3));
-        solve("0", "1", "1", "1");  // a failure changes no answer and no row
+        solve("0", "1", "1", "1"); // a failure changes no answer and no row
         QCOMPARE(Text(w, "txtKolmannenAsteenYhtaloVastaus1"), QString("-2"));
         QVERIFY(rowShown(2) && rowHidden(3));
         solve("1", "-6", "11", "-6");
@@ -162,7 +169,8 @@ private slots:
     void failuresKeepTheAnswers()
     {
         showTab(4);
-        fill({{"txtLaskeLuvutYhteenAlaraja", "1"}, {"txtLaskeLuvutYhteenYlaraja", "10"},
+        fill({{"txtLaskeLuvutYhteenAlaraja", "1"},
+              {"txtLaskeLuvutYhteenYlaraja", "10"},
               {"txtLaskeLuvutYhteenAskel", "2"}});
         press("cmdLaskeLuvutYhteen");
         fill({{"txtLaskeLuvutYhteenAskel", "0"}});

@@ -24,7 +24,8 @@ std::string NumberColumns(const std::vector<std::vector<int>>& columns)
         if (row) text += "\n";
         for (size_t column = 0; column < columns.size() && row < columns[column].size(); ++column) {
             const std::string number = std::to_string(columns[column][row]);
-            for (size_t pad = number.size(); pad < (column ? 5u : 3u); ++pad) text += figureSpace;
+            for (size_t pad = number.size(); pad < (column ? 5u : 3u); ++pad)
+                text += figureSpace;
             text += number;
         }
     }
@@ -51,8 +52,8 @@ Calculator PrimePage()
 
 Calculator QuadraticPage()
 {
-    Calculator s = Page(kWindow, 1, "Toisen asteen yhtälön ratkaisin", "cmdToisenAsteenYhtalo",
-                        "Ratkaise toisen asteen yhtälö");
+    Calculator s =
+        Page(kWindow, 1, "Toisen asteen yhtälön ratkaisin", "cmdToisenAsteenYhtalo", "Ratkaise toisen asteen yhtälö");
     const std::string label = "lblToisenAsteenYhtalo";
     s.inputs = {{"txtToisenAsteenYhtaloA", Element(label, 0), "Kerroin &a:"},
                 {"txtToisenAsteenYhtaloB", Element(label, 1), "Kerroin &b:"},
@@ -67,15 +68,14 @@ Calculator QuadraticPage()
 
 Calculator CubicPage()
 {
-    Calculator s = Page(kWindow, 2, "3. asteen yhtälön ratkaisin", "cmdKolmannenAsteenYhtalo",
-                        "Ratkaise 3. asteen yhtälö");
+    Calculator s =
+        Page(kWindow, 2, "3. asteen yhtälön ratkaisin", "cmdKolmannenAsteenYhtalo", "Ratkaise 3. asteen yhtälö");
     const std::string label = "lblKolmannenAsteenYhtalo";
     s.inputs = {{"txtKolmannenAsteenYhtaloA", Element(label, 0), "Kerroin &a:"},
                 {"txtKolmannenAsteenYhtaloB", Element(label, 1), "Kerroin &b:"},
                 {"txtKolmannenAsteenYhtaloC", Element(label, 2), "Kerroin &c:"},
                 {"txtKolmannenAsteenYhtaloD", Element(label, 3), "Kerroin &d:"}};
-    s.answers = {Field("KolmannenAsteenYhtaloVastaus1", "Vastaus:"),
-                 Field("KolmannenAsteenYhtaloVastaus2", "Vastaus:"),
+    s.answers = {Field("KolmannenAsteenYhtaloVastaus1", "Vastaus:"), Field("KolmannenAsteenYhtaloVastaus2", "Vastaus:"),
                  Field("KolmannenAsteenYhtaloVastaus3", "Vastaus:")};
     SetFormula(s, 2, "Kaava", {"ax³ + bx² + cx + d = 0"}, "function_kuvaaja");
     SetExplanation(s, 2, {"Ohjelma ratkaisee kolmannen asteen yhtälön, kun kertoimet tunnetaan."});
@@ -112,8 +112,7 @@ Calculator RangeSumPage()
     s.answers = {{"txtLaskeLuvutYhteenVastaus", Element(label, 3), "Vastaus:"}};
     SetFormula(s, 4, "Laskutapa",
                {"0     +   1 +   2  ...  98 + 99 + 100", "100 + 99 + 98  ...    2 +   1 +     0",
-                "Mikäli lasketaan yhteen kaikki kokonaisluvut joltain väliltä, on tuloksen saaminen",
-                "varsin helppoa.",
+                "Mikäli lasketaan yhteen kaikki kokonaisluvut joltain väliltä, on tuloksen saaminen", "varsin helppoa.",
                 "Kenties yksinkertaisin tapa on muodostaa luvuista kaksi jonoa, kuten yllä, ja laskea",
                 "sitten yhden pystysarakkeen summa (tässä tapauksessa 0 + 100). Kun summa on saatu, se",
                 "tulee kertoa jonon pituudella (tässä 101), minkä jälkeen tulo on vielä jaettava kahdella.",
@@ -125,11 +124,11 @@ Calculator RangeSumPage()
     return s;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Calculator> FunctionCalculators()
 {
     return {PrimePage(), QuadraticPage(), CubicPage(), LinearPairPage(), RangeSumPage()};
 }
 
-}  // namespace kolvanti
+} // namespace kolvanti

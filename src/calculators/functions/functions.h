@@ -21,5 +21,5 @@ void RangeSum(Run& r);
 // Real odd-index root: x^(1/n), mirrored for a negative x.
 Real CubeRoot(Real x, int n);
 
-}  // namespace functions
-}  // namespace kolvanti
+} // namespace functions
+} // namespace kolvanti

@@ -24,7 +24,7 @@ void Answer(Run& r, const std::string& text) { r.fail(Message{"Vastaus", Message
 
 Real Floor(Real x) { return Real::Checked(std::floor(x.value())); }
 
-}  // namespace
+} // namespace
 
 Real CubeRoot(Real x, int n)
 {
@@ -51,8 +51,7 @@ void PrimeCheck(Run& r)
     if (divisor == n) Answer(r, "Luku " + typed + " on alkuluku.");
     const Real quotient = l / static_cast<double>(divisor);
     Answer(r, "Luku " + typed + " ei ole alkuluku, sillä se voidaan jakaa luvulla " +
-                  r.shown(static_cast<double>(divisor)) + ".\r\nTällöin osamääräksi tulee " + r.shown(quotient) +
-                  ".");
+                  r.shown(static_cast<double>(divisor)) + ".\r\nTällöin osamääräksi tulee " + r.shown(quotient) + ".");
 }
 
 void Quadratic(Run& r)
@@ -104,7 +103,7 @@ void ShowRootRows(Run& r, int roots)
     }
 }
 
-}  // namespace
+} // namespace
 
 void Cubic(Run& r)
 {
@@ -191,7 +190,7 @@ void LinearPair(Run& r)
     const Real e = r.read("txtYhtalopariE");
     const Real bd = b * d;
     const Real ae = a * e;
-    const Real det = Settled(bd - ae, bd, ae);  // the system's determinant, negated
+    const Real det = Settled(bd - ae, bd, ae); // the system's determinant, negated
 
     if (det != 0) {
         const Real f = r.read("txtYhtalopariF");
@@ -220,8 +219,7 @@ void LinearPair(Run& r)
     const Real dy = Settled(cd - af, cd, af);
     if (dx == 0 && dy == 0) {
         const std::string line = "Kaikki suoran " + std::string(r.text("txtYhtalopariA")) + "x + " +
-                                 std::string(r.text("txtYhtalopariB")) + "y = " +
-                                 std::string(r.text("txtYhtalopariC"));
+                                 std::string(r.text("txtYhtalopariB")) + "y = " + std::string(r.text("txtYhtalopariC"));
         r.write("txtYhtalopariVastausX", line);
         r.write("txtYhtalopariVastausY", "pisteet toteuttavat yhtälöparin.");
         r.copy(line + " pisteet toteuttavat yhtälöparin.");
@@ -257,4 +255,4 @@ void RangeSum(Run& r)
     r.copy(sum);
 }
 
-}  // namespace kolvanti::functions
+} // namespace kolvanti::functions

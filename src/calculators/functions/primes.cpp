@@ -9,7 +9,7 @@ namespace kolvanti::functions {
 namespace {
 
 using u64 = std::uint64_t;
-__extension__ typedef unsigned __int128 u128;  // GCC and Clang have it on 64-bit targets
+__extension__ typedef unsigned __int128 u128; // GCC and Clang have it on 64-bit targets
 
 // Arithmetic modulo an odd n in Montgomery form (R = 2^64): a product costs two
 // multiplications instead of a 128-bit division.
@@ -17,9 +17,10 @@ class Montgomery {
 public:
     explicit Montgomery(u64 n) : n_(n)
     {
-        inverse_ = n;  // correct to 3 bits for odd n; each step doubles that
-        for (int i = 0; i < 5; ++i) inverse_ *= 2 - n * inverse_;
-        const u64 r = (0 - n) % n;  // 2^64 mod n
+        inverse_ = n; // correct to 3 bits for odd n; each step doubles that
+        for (int i = 0; i < 5; ++i)
+            inverse_ *= 2 - n * inverse_;
+        const u64 r = (0 - n) % n; // 2^64 mod n
         r2_ = static_cast<u64>(static_cast<u128>(r) * r % n);
     }
 
@@ -69,11 +70,12 @@ u64 BrentRho(u64 n, u64 constant, const Montgomery& m)
 {
     const u64 c = m.to(constant);
     auto next = [&](u64 v) { return m.add(m.mul(v, v), c); };
-    constexpr u64 kBatch = 128;  // differences multiplied together per gcd
+    constexpr u64 kBatch = 128; // differences multiplied together per gcd
     u64 y = m.to(2), x = y, saved = y, product = m.to(1), g = 1;
     for (u64 length = 1; g == 1; length *= 2) {
         x = y;
-        for (u64 i = 0; i < length; ++i) y = next(y);
+        for (u64 i = 0; i < length; ++i)
+            y = next(y);
         for (u64 done = 0; done < length && g == 1; done += kBatch) {
             saved = y;
             for (u64 i = 0; i < std::min(kBatch, length - done); ++i) {
@@ -99,11 +101,12 @@ u64 LeastFactorByRho(u64 n)
     if (IsPrime(n)) return n;
     const Montgomery m(n);
     u64 d = n;
-    for (u64 c = 1; d == n; ++c) d = BrentRho(n, c, m);
+    for (u64 c = 1; d == n; ++c)
+        d = BrentRho(n, c, m);
     return std::min(LeastFactorByRho(d), LeastFactorByRho(n / d));
 }
 
-}  // namespace
+} // namespace
 
 bool IsPrime(u64 n)
 {
@@ -114,8 +117,7 @@ bool IsPrime(u64 n)
     }
     // These twelve bases decide every n below 3.3e24.
     const Montgomery m(n);
-    return std::all_of(std::begin(kBases), std::end(kBases),
-                       [&](u64 base) { return StrongProbablePrime(n, base, m); });
+    return std::all_of(std::begin(kBases), std::end(kBases), [&](u64 base) { return StrongProbablePrime(n, base, m); });
 }
 
 u64 SmallestPrimeFactor(u64 n)
@@ -130,4 +132,4 @@ u64 SmallestPrimeFactor(u64 n)
     return LeastFactorByRho(n);
 }
 
-}  // namespace kolvanti::functions
+} // namespace kolvanti::functions

@@ -12,4 +12,4 @@ bool IsPrime(std::uint64_t n);
 // so even a product of two primes near 2^26 takes microseconds.
 std::uint64_t SmallestPrimeFactor(std::uint64_t n);
 
-}  // namespace kolvanti::functions
+} // namespace kolvanti::functions

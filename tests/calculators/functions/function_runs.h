@@ -26,14 +26,15 @@ struct FunctionCase {
     std::vector<std::string> inputs;
     std::vector<std::string> answers;
     std::string clipboard;
-    Message message{};  // empty text: a success
+    Message message{}; // empty text: a success
     std::string decimalSign = ",";
 };
 
 inline std::ostream& operator<<(std::ostream& os, const FunctionCase& c)
 {
     os << c.button << " [";
-    for (const std::string& in : c.inputs) os << '"' << in << "\" ";
+    for (const std::string& in : c.inputs)
+        os << '"' << in << "\" ";
     return os << "]";
 }
 
@@ -48,7 +49,8 @@ inline Outcome RunCase(const FunctionCase& c)
 {
     const Calculator& page = FunctionPage(c.button);
     Inputs in;
-    for (size_t i = 0; i < c.inputs.size() && i < page.inputs.size(); ++i) in.fields[page.inputs[i].name] = c.inputs[i];
+    for (size_t i = 0; i < c.inputs.size() && i < page.inputs.size(); ++i)
+        in.fields[page.inputs[i].name] = c.inputs[i];
     in.format = NumberFormat{c.decimalSign};
     return RunCalculator(page, in);
 }
@@ -65,13 +67,14 @@ inline void ExpectCase(const FunctionCase& c)
     }
     const Calculator& page = FunctionPage(c.button);
     std::vector<FieldWrite> expected;
-    for (size_t i = 0; i < c.answers.size(); ++i) expected.push_back({page.answers.at(i).name, c.answers[i]});
+    for (size_t i = 0; i < c.answers.size(); ++i)
+        expected.push_back({page.answers.at(i).name, c.answers[i]});
     EXPECT_EQ(out.writes, expected);
     EXPECT_TRUE(out.messages.empty()) << (out.messages.empty() ? "" : out.messages.front().text);
     EXPECT_EQ(out.clipboard, c.clipboard);
 }
 
-}  // namespace kolvanti::function_tests
+} // namespace kolvanti::function_tests
 
 // Readable failure output; file-local so other test files may print their own way.
 namespace kolvanti {
@@ -79,6 +82,7 @@ static inline void PrintTo(const FieldWrite& w, std::ostream* os) { *os << w.fie
 static inline void PrintTo(const Message& m, std::ostream* os) { *os << m.title << ": " << m.text; }
 static inline void PrintTo(const LayoutChange& c, std::ostream* os)
 {
-    *os << c.control << (c.visible ? (*c.visible ? " shown" : " hidden") : "") << (c.caption ? " \"" + *c.caption + '"' : "");
+    *os << c.control << (c.visible ? (*c.visible ? " shown" : " hidden") : "")
+        << (c.caption ? " \"" + *c.caption + '"' : "");
 }
-}  // namespace kolvanti
+} // namespace kolvanti

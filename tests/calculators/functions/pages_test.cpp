@@ -20,7 +20,7 @@ TEST(FunctionPages, MatchTheWindowStrip)
         SCOPED_TRACE(p.button);
         EXPECT_EQ(p.tab, static_cast<int>(i));
         EXPECT_EQ(p.tabCaption, window->tabCaptions[i]);
-        EXPECT_TRUE(p.optionArray.empty());  // this window has no option frames
+        EXPECT_TRUE(p.optionArray.empty()); // this window has no option frames
         EXPECT_FALSE(p.formulas.empty());
         EXPECT_EQ(p.explanations.size(), 1u);
         formulaFrames.insert(p.formulaFrame);
@@ -50,11 +50,12 @@ TEST(FunctionPages, PrimeTableListsOneAndThePrimesUpTo131)
     std::vector<int> expected{1};
     for (int n = 2; n <= 131; ++n) {
         bool prime = true;
-        for (int d = 2; d * d <= n; ++d) prime = prime && n % d != 0;
+        for (int d = 2; d * d <= n; ++d)
+            prime = prime && n % d != 0;
         if (prime) expected.push_back(n);
     }
     EXPECT_EQ(numbers, expected);
 }
 
-}  // namespace
-}  // namespace kolvanti::function_tests
+} // namespace
+} // namespace kolvanti::function_tests
