@@ -19,6 +19,7 @@ struct Category {
     bool hasEditMenu;
     int tabsPerRow;
     std::vector<std::string> tabCaptions;  // top strip, in order
+    bool jokesOnRootSign = false;          // a double click on a root sign opens the jokes window
 };
 
 const std::vector<Category>& Categories();

@@ -38,6 +38,7 @@ QFrame* Line(int element, QWidget* parent)
 AboutDialog::AboutDialog(AppServices& services, QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmTietoja");
+    setProperty(AppServices::kHelpTopic, objectName());
     setWindowTitle("Tietoja ohjelmasta");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setMouseTracking(true);

@@ -1,5 +1,6 @@
 #include "ui/app_services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -31,7 +32,13 @@ Settings AppServices::currentSettings(QWidget* messageParent)
     return loaded.settings;
 }
 
-void AppServices::showHelp() { HelpViewer::open(helpFile_); }
+void AppServices::showHelp()
+{
+    QString topic;
+    for (QWidget* w = QApplication::activeWindow(); w && topic.isEmpty(); w = w->parentWidget())
+        topic = w->property(kHelpTopic).toString();
+    HelpViewer::open(helpFile_, topic);
+}
 
 bool AppServices::eventFilter(QObject* watched, QEvent* event)
 {

@@ -30,7 +30,10 @@ public:
     MessagePresenter& presenter() { return presenter_; }
     const NumberFormat& numberFormat() const { return format_; }
     QString helpFile() const { return helpFile_; }
-    void showHelp();
+    void showHelp();  // at the section of the active window's page
+
+    // The help section a window stands for, kept as a property of the window.
+    static constexpr const char* kHelpTopic = "helpTopic";
 
     static void initResources();
 

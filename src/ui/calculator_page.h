@@ -18,8 +18,9 @@ class QRadioButton;
 namespace kolvanti {
 
 // Puts an outcome's field texts and caption/visibility changes on the controls
-// of `page`, found by objectName. Names the page does not have are skipped.
-void ApplyOutcome(QWidget& page, const Outcome& outcome);
+// of `page`, found by objectName; a name the page does not have is looked up in
+// `window` (a page may empty another page's answer), else skipped.
+void ApplyOutcome(QWidget& page, const Outcome& outcome, QWidget* window = nullptr);
 
 // One tab page: inputs, calculate button, answers, the mode options, formula,
 // figure and explanation, all laid out from the calculator's descriptor.

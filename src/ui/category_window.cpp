@@ -19,6 +19,7 @@
 #include "ui/about_dialog.h"
 #include "ui/app_services.h"
 #include "ui/calculator_page.h"
+#include "ui/formula_view.h"
 #include "ui/help_viewer.h"
 #include "ui/link_label.h"
 #include "ui/multi_row_tab_bar.h"
@@ -158,6 +159,10 @@ QWidget* CategoryWindow::buildWorkArea()
         const auto it = std::find_if(calculators.begin(), calculators.end(), [tab](auto* s) { return s->tab == tab; });
         pages_->addWidget(it != calculators.end() ? new CalculatorPage(**it, *this) : new QWidget);
     }
+    if (category_.jokesOnRootSign) {
+        for (FormulaView* formula : pages_->findChildren<FormulaView*>())
+            connect(formula, &FormulaView::rootSignDoubleClicked, this, [this] { JokesDialog::showModal(this); });
+    }
 
     topStrip_ = new MultiRowTabBar;
     topStrip_->setObjectName(QString::fromStdString(category_.topStrip));
@@ -226,6 +231,7 @@ void CategoryWindow::selectTab(int index)
     }
     pages_->setCurrentIndex(index);
     topStrip_->setCurrentIndex(index);
+    setProperty(AppServices::kHelpTopic, QStringLiteral("%1_%2").arg(objectName()).arg(index));
     // Typing goes straight into the shown page.
     if (CalculatorPage* page = pageAt(index)) page->focusFirstInput();
 }

@@ -38,6 +38,10 @@ qreal Style::axis() const
 
 qreal Style::rule() const { return std::max<qreal>(1.0, em() * 0.055); }
 
+void Box::children(QPointF, const Style&, const Visit&) const {}
+
+QRectF Box::rootSign(QPointF, const Style&) const { return {}; }
+
 namespace {
 
 void FillBar(QPainter& p, qreal x1, qreal x2, qreal centreY, qreal thickness)
@@ -99,12 +103,16 @@ public:
         for (const auto& b : items_) a = std::max(a, b->inkAscent(st));
         return a;
     }
-    void draw(QPainter& p, QPointF o, const Style& st) const override
+    void children(QPointF o, const Style& st, const Visit& visit) const override
     {
         for (const auto& b : items_) {
-            b->draw(p, o, st);
+            visit(*b, o, st);
             o.rx() += b->measure(st).width;
         }
+    }
+    void draw(QPainter& p, QPointF o, const Style& st) const override
+    {
+        children(o, st, [&p](const Box& b, QPointF at, const Style& s) { b.draw(p, at, s); });
     }
     QString markup() const override
     {
@@ -133,15 +141,19 @@ public:
         return {std::max(n.width, d.width) + 2 * pad(st), barCentre(st) + half + n.height(),
                 std::max<qreal>(0, half + d.height() - barCentre(st))};
     }
-    void draw(QPainter& p, QPointF o, const Style& st) const override
+    void children(QPointF o, const Style& st, const Visit& visit) const override
     {
         const Extent n = num_->measure(st), d = den_->measure(st);
         const qreal w = measure(st).width;
         const qreal barY = o.y() - barCentre(st);
         const qreal half = st.rule() / 2 + gap(st);
-        FillBar(p, o.x(), o.x() + w, barY, st.rule());
-        num_->draw(p, {o.x() + (w - n.width) / 2, barY - half - n.descent}, st);
-        den_->draw(p, {o.x() + (w - d.width) / 2, barY + half + d.ascent}, st);
+        visit(*num_, {o.x() + (w - n.width) / 2, barY - half - n.descent}, st);
+        visit(*den_, {o.x() + (w - d.width) / 2, barY + half + d.ascent}, st);
+    }
+    void draw(QPainter& p, QPointF o, const Style& st) const override
+    {
+        FillBar(p, o.x(), o.x() + measure(st).width, o.y() - barCentre(st), st.rule());
+        children(o, st, [&p](const Box& b, QPointF at, const Style& s) { b.draw(p, at, s); });
     }
     QString markup() const override
     {
@@ -168,11 +180,23 @@ public:
         return {signWidth(st) + r.width + gap(st), overline(st, r) + st.rule() / 2,
                 std::max(r.descent, st.descent())};
     }
+    static qreal signBottom(const Style& st, const Extent& r) { return std::max(r.descent, st.descent()) * 0.8; }
+    void children(QPointF o, const Style& st, const Visit& visit) const override
+    {
+        visit(*r_, {o.x() + signWidth(st) + gap(st) / 2, o.y()}, st);
+    }
+    // From the top of the overline to the foot of the sign, with the stroke's width around it.
+    QRectF rootSign(QPointF o, const Style& st) const override
+    {
+        const Extent r = r_->measure(st);
+        const qreal top = overline(st, r), pen = st.rule() / 2;
+        return QRectF(o.x() - pen, o.y() - top - pen, signWidth(st) + 2 * pen, top + signBottom(st, r) + 2 * pen);
+    }
     void draw(QPainter& p, QPointF o, const Style& st) const override
     {
         const Extent r = r_->measure(st);
         const qreal w = signWidth(st), top = overline(st, r), a = st.axis();
-        const qreal bottom = std::max(r.descent, st.descent()) * 0.8;
+        const qreal bottom = signBottom(st, r);
         QPainterPath sign;
         sign.moveTo(o.x(), o.y() - a * 0.9);
         sign.lineTo(o.x() + w * 0.25, o.y() - a * 1.15);
@@ -186,7 +210,7 @@ public:
         p.drawPath(sign);
         p.setPen(old);
         FillBar(p, o.x() + w, o.x() + w + r.width + gap(st), o.y() - top, st.rule());
-        r_->draw(p, {o.x() + w + gap(st) / 2, o.y()}, st);
+        children(o, st, [&p](const Box& b, QPointF at, const Style& s) { b.draw(p, at, s); });
     }
     QString markup() const override { return "\\sqrt{" + r_->markup() + "}"; }
 
@@ -234,13 +258,17 @@ public:
         const qreal a = base_->inkAscent(st);
         return sup_ ? std::max(a, up(st, base_->measure(st)) + sup_->inkAscent(st.smaller())) : a;
     }
-    void draw(QPainter& p, QPointF o, const Style& st) const override
+    void children(QPointF o, const Style& st, const Visit& visit) const override
     {
         const Extent base = base_->measure(st);
-        base_->draw(p, o, st);
+        visit(*base_, o, st);
         const qreal x = o.x() + base.width + st.em() * 0.02;
-        if (sup_) sup_->draw(p, {x, o.y() - up(st, base)}, st.smaller());
-        if (sub_) sub_->draw(p, {x, o.y() + down(st, base)}, st.smaller());
+        if (sup_) visit(*sup_, {x, o.y() - up(st, base)}, st.smaller());
+        if (sub_) visit(*sub_, {x, o.y() + down(st, base)}, st.smaller());
+    }
+    void draw(QPainter& p, QPointF o, const Style& st) const override
+    {
+        children(o, st, [&p](const Box& b, QPointF at, const Style& s) { b.draw(p, at, s); });
     }
     QString markup() const override
     {
@@ -273,8 +301,9 @@ public:
     {
         const qreal w = c_->measure(st).width, inset = st.em() * 0.06;
         FillBar(p, o.x() + inset, o.x() + w - inset, o.y() - bar(st), st.rule());
-        c_->draw(p, o, st);
+        children(o, st, [&p](const Box& b, QPointF at, const Style& s) { b.draw(p, at, s); });
     }
+    void children(QPointF o, const Style& st, const Visit& visit) const override { visit(*c_, o, st); }
     QString markup() const override { return "\\vec{" + c_->markup() + "}"; }
 
 private:
@@ -481,6 +510,17 @@ BoxPtr Parse(std::string_view markup)
     std::unique_ptr<Row> row = parser.row(false);
     if (row->size() == 1) return row->takeLast();  // a lone fraction is the fraction itself
     return row;
+}
+
+QList<QRectF> RootSigns(const Box& box, QPointF origin, const Style& style)
+{
+    QList<QRectF> signs;
+    const QRectF own = box.rootSign(origin, style);
+    if (!own.isEmpty()) signs << own;
+    box.children(origin, style, [&signs](const Box& child, QPointF at, const Style& s) {
+        signs << RootSigns(child, at, s);
+    });
+    return signs;
 }
 
 Bar FractionBar(const Box& fraction, const Style& style)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -51,6 +54,13 @@ public:
     // `origin` is the left end of the baseline.
     virtual void draw(QPainter& painter, QPointF origin, const Style& style) const = 0;
     virtual QString markup() const = 0;  // the markup this box stands for
+
+    // The boxes inside this one with the origin and style each is drawn at;
+    // draw places them through this, so whatever walks the tree sees the drawing.
+    using Visit = std::function<void(const Box& child, QPointF origin, const Style& style)>;
+    virtual void children(QPointF origin, const Style& style, const Visit& visit) const;
+    // Where this box's radical sign is drawn; empty for every box but a root.
+    virtual QRectF rootSign(QPointF origin, const Style& style) const;
 };
 
 using BoxPtr = std::unique_ptr<Box>;
@@ -64,6 +74,9 @@ struct Bar {
     qreal length = 0;
 };
 Bar FractionBar(const Box& fraction, const Style& style);  // zero bar when not a fraction
+
+// The radical signs of a laid-out box and everything inside it, outermost first.
+QList<QRectF> RootSigns(const Box& box, QPointF origin, const Style& style);
 
 }  // namespace formula
 

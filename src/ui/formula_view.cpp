@@ -1,6 +1,7 @@
 #include "ui/formula_view.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace kolvanti {
@@ -47,19 +48,49 @@ QSize FormulaView::sizeHint() const
     return QSize(int(std::ceil(w + 2 * margin)), int(std::ceil(h + 2 * margin)));
 }
 
+std::vector<QPointF> FormulaView::lineOrigins(const formula::Style& st) const
+{
+    const qreal margin = st.em() * 0.2;
+    std::vector<QPointF> origins;
+    qreal y = margin;
+    for (const auto& l : lines_) {
+        const formula::Extent e = l->measure(st);
+        origins.emplace_back(margin, y + e.ascent);
+        y += e.height() + lineGap(st);
+    }
+    return origins;
+}
+
 void FormulaView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(palette().color(foregroundRole()));
     const formula::Style st = style();
-    const qreal margin = st.em() * 0.2;
-    qreal y = margin;
-    for (const auto& l : lines_) {
-        const formula::Extent e = l->measure(st);
-        l->draw(p, QPointF(margin, y + e.ascent), st);
-        y += e.height() + lineGap(st);
+    const std::vector<QPointF> origins = lineOrigins(st);
+    for (size_t i = 0; i < lines_.size(); ++i) lines_[i]->draw(p, origins[i], st);
+}
+
+QList<QRectF> FormulaView::rootSigns() const
+{
+    const formula::Style st = style();
+    const std::vector<QPointF> origins = lineOrigins(st);
+    QList<QRectF> signs;
+    for (size_t i = 0; i < lines_.size(); ++i) signs << formula::RootSigns(*lines_[i], origins[i], st);
+    return signs;
+}
+
+void FormulaView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    for (const QRectF& sign : rootSigns()) {
+        if (sign.contains(at)) {
+            event->accept();
+            emit rootSignDoubleClicked();
+            return;
+        }
     }
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void FormulaView::changeEvent(QEvent* event)

@@ -22,12 +22,21 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // Where the radical signs are drawn, in the view's coordinates.
+    QList<QRectF> rootSigns() const;
+
+signals:
+    // A double click hit a radical sign; other clicks do nothing.
+    void rootSignDoubleClicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     qreal lineGap(const formula::Style& style) const;
+    std::vector<QPointF> lineOrigins(const formula::Style& style) const;  // baseline starts
 
     std::vector<formula::BoxPtr> lines_;
 };

@@ -32,13 +32,14 @@ HelpViewer::HelpViewer() : browser_(new QTextBrowser(this))
 
 HelpViewer* HelpViewer::instance() { return Instance().data(); }
 
-HelpViewer* HelpViewer::open(const QString& file)
+HelpViewer* HelpViewer::open(const QString& file, const QString& topic)
 {
     if (!Instance()) {
         Instance() = new HelpViewer;
         Instance()->load(file);
     }
     HelpViewer* viewer = Instance();
+    if (!topic.isEmpty()) viewer->browser_->scrollToAnchor(topic);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

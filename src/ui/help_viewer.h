@@ -10,7 +10,8 @@ namespace kolvanti {
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
-    static HelpViewer* open(const QString& file);  // shows and raises the one instance
+    // Shows and raises the one instance, at the section named `topic` when the file has one.
+    static HelpViewer* open(const QString& file, const QString& topic = {});
     static HelpViewer* instance();
     static void closeInstance();
 

@@ -37,6 +37,7 @@ QGroupBox* OptionFrame(const char* name, const QString& caption, const char* arr
 SettingsDialog::SettingsDialog(AppServices& services, QWidget* parent) : QDialog(parent), services_(services)
 {
     setObjectName("frmAsetukset");
+    setProperty(AppServices::kHelpTopic, objectName());
     setWindowTitle("Asetukset");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -46,7 +46,11 @@ TEST(Robustness, HostileInputsNeverCrashOrShowNanOrInf)
             EXPECT_TRUE(!o.writes.empty() || !o.messages.empty()) << calculator.id() << " did nothing";
             for (const FieldWrite& w : o.writes) {
                 EXPECT_FALSE(HasNanOrInf(w.text)) << calculator.id() << ' ' << w.field << '=' << w.text;
-                EXPECT_TRUE(calculator.findField(w.field)) << calculator.id() << " wrote unknown " << w.field;
+                // A page may also empty a field of another page of its window.
+                const auto window = CalculatorsOf(calculator.window);
+                EXPECT_TRUE(std::any_of(window.begin(), window.end(),
+                                        [&](const Calculator* c) { return c->findField(w.field); }))
+                    << calculator.id() << " wrote unknown " << w.field;
             }
             if (o.clipboard) {
                 EXPECT_FALSE(HasNanOrInf(*o.clipboard)) << calculator.id();

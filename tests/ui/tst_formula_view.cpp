@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
 
@@ -125,6 +126,83 @@ private slots:
         QVERIFY(e.width > 0 && std::isfinite(e.width));
     }
 
+    // Every radical sign is found wherever it nests, and ink is drawn where it is reported.
+    void rootSignsAreReportedWhereTheyAreDrawn_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<int>("signs");
+        QTest::addColumn<QString>("before");  // what precedes a first sign on the baseline, or ""
+        QTest::newRow("none") << "A = 6a² + \\frac{a}{2}" << 0 << "";
+        QTest::newRow("plain") << "A = a²\\sqrt{3}" << 1 << "A = a²";
+        QTest::newRow("numerator") << "V = \\frac{a³\\sqrt{2}}{12}" << 1 << "";
+        QTest::newRow("denominator") << "\\frac{1}{b + \\sqrt{c}}" << 1 << "";
+        QTest::newRow("nested") << "A = 3a²\\sqrt{5(5 + 2\\sqrt{5})}" << 2 << "A = 3a²";
+        QTest::newRow("script and vector") << "x^{\\sqrt{2}} + \\vec{\\sqrt{v}}" << 2 << "";
+    }
+    void rootSignsAreReportedWhereTheyAreDrawn()
+    {
+        QFETCH(QString, markup);
+        QFETCH(int, signs);
+        QFETCH(QString, before);
+        const Style st = style();
+        const BoxPtr box = Parse(markup.toStdString());
+        const Extent e = box->measure(st);
+        const QPointF origin(4, 4 + e.ascent);
+        const QList<QRectF> found = RootSigns(*box, origin, st);
+        QCOMPARE(found.size(), signs);
+
+        QImage image(int(e.width) + 8, int(e.height()) + 8, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setPen(Qt::black);
+        box->draw(p, origin, st);
+        p.end();
+        for (const QRectF& sign : found) {
+            QVERIFY(sign.width() > 0 && sign.height() > st.xHeight());
+            int inked = 0;
+            for (int y = int(sign.top()); y <= int(sign.bottom()); ++y)
+                for (int x = int(sign.left()); x <= int(sign.right()); ++x)
+                    inked += image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) > 128;
+            QVERIFY2(inked >= sign.height(), qPrintable(markup));
+        }
+        if (before.isEmpty()) return;
+        // A sign on the baseline sits between what precedes it and its radicand.
+        const qreal start = origin.x() + measure(before.toUtf8().constData()).width;
+        const qreal signAndGap = measure("\\sqrt{x}").width - measure("x").width;
+        QVERIFY(qAbs(found[0].left() - start) <= st.rule());
+        QVERIFY(found[0].right() <= start + signAndGap);
+        // An inner sign lies under the outer one's overline, right of its sign.
+        if (signs > 1) QVERIFY(found[1].left() > found[0].right());
+    }
+
+    void onlyADoubleClickOnARootSignSignals()
+    {
+        FormulaView view({"A = a²\\sqrt{3}", "V = \\frac{a³\\sqrt{2}}{12}"});
+        view.resize(view.sizeHint());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy spy(&view, &FormulaView::rootSignDoubleClicked);
+        const QList<QRectF> signs = view.rootSigns();
+        QCOMPARE(signs.size(), 2);
+
+        for (const QRectF& sign : signs) {
+            QTest::mouseClick(&view, Qt::LeftButton, {}, sign.center().toPoint());
+            QCOMPARE(spy.count(), 0);
+        }
+        for (int i = 0; i < signs.size(); ++i) {
+            QTest::mouseDClick(&view, Qt::LeftButton, {}, signs[i].center().toPoint());
+            QCOMPARE(spy.count(), i + 1);
+        }
+        // The radicand, the other symbols and the empty margin do nothing.
+        const QRectF first = signs[0];
+        for (const QPointF miss : {QPointF(first.right() + 3, first.center().y()),
+                                   QPointF(view.style().em() * 0.5, first.center().y()),
+                                   QPointF(view.width() - 1.0, view.height() - 1.0)}) {
+            QTest::mouseDClick(&view, Qt::LeftButton, {}, miss.toPoint());
+        }
+        QCOMPARE(spy.count(), 2);
+    }
+
     void viewSizesToItsLines()
     {
         FormulaView one({"a² + b² = c²"});
@@ -141,7 +219,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char* n : {"pythagoras", "kosinilause", "sinilause", "kolmion_ala", "tasasivuinen",
-                              "kateetti", "puolittaja"})
+                              "kateetti", "puolittaja", "polygon_suunnikas", "polygon_puolisuunnikas",
+                              "polygon_nelikulmio", "polygon_saannollinen", "polyhedron_tetraedri",
+                              "polyhedron_heksaedri", "polyhedron_oktaedri", "polyhedron_dodekaedri",
+                              "polyhedron_ikosaedri"})
             QTest::newRow(n) << n;
     }
     void figuresExistAndFollowThePalette()

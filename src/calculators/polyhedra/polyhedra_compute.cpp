@@ -1,0 +1,91 @@
+// Formulas of the regular polyhedra. Every result is computed before any is
+// written, so an overflow leaves all answers as they were.
+#include <string>
+
+#include "calculators/polyhedra/polyhedra.h"
+
+namespace kolvanti::polyhedra {
+
+namespace {
+
+struct Results {
+    Real area, volume;
+    std::optional<Real> inner, outer;  // sphere radii, for the first three solids
+};
+
+// Rounds and writes the results in order, then hands them to the clipboard.
+void Show(Run& r, const std::string& stem, const Results& x)
+{
+    const Real area = r.answer("txt" + stem + "Vastaus1", x.area);
+    const Real volume = r.answer("txt" + stem + "Vastaus2", x.volume);
+    std::string text = "Pinta-ala: " + r.shown(area) + "\r\nTilavuus: " + r.shown(volume);
+    if (x.inner && x.outer) {
+        const Real inner = r.answer("txt" + stem + "Vastaus3", *x.inner);
+        const Real outer = r.answer("txt" + stem + "Vastaus4", *x.outer);
+        text += "\r\nSisään piirretty pallo: " + r.shown(inner) + "\r\nYmpäri piirretty pallo: " + r.shown(outer);
+    }
+    r.copy(text);
+}
+
+Real Edge(Run& r, const std::string& stem) { return r.readPositive("txt" + stem)[0]; }
+
+Real Squared(Real a) { return Pow(a, 2); }
+Real Cubed(Real a) { return Pow(a, 3); }
+
+} // namespace
+
+void Tetrahedron(Run& r)
+{
+    const Real a = Edge(r, "Tetraedri");
+    Results x;
+    x.area = Squared(a) * Sqrt(3);
+    x.volume = Cubed(a) * Sqrt(2) / 12;
+    // The true radii: a√6/12 inside, a√6/4 around (from a, not from r).
+    x.inner = a * Sqrt(6) / 12;
+    x.outer = a * Sqrt(6) / 4;
+    Show(r, "Tetraedri", x);
+}
+
+void Hexahedron(Run& r)
+{
+    const Real a = Edge(r, "Heksaedri");
+    Results x;
+    x.area = Squared(a) * 6;
+    x.volume = Cubed(a);
+    x.inner = a / 2;
+    x.outer = a * Sqrt(3) / 2;
+    Show(r, "Heksaedri", x);
+}
+
+void Octahedron(Run& r)
+{
+    const Real a = Edge(r, "Oktaedri");
+    Results x;
+    const Real a2 = Squared(a);
+    x.area = (a2 + a2) * Sqrt(3);
+    x.volume = Cubed(a) * Sqrt(2) / 3;
+    x.inner = a * Sqrt(6) / 6;  // the true inscribed radius
+    x.outer = a * Sqrt(2) / 2;
+    Show(r, "Oktaedri", x);
+}
+
+void Dodecahedron(Run& r)
+{
+    const Real a = Edge(r, "Dodekaedri");
+    Results x;
+    const Real root5 = Sqrt(5);
+    x.area = Squared(a) * 3 * Sqrt((root5 + root5 + 5) * 5);
+    x.volume = Cubed(a) * (root5 * 7 + 15) / 4;
+    Show(r, "Dodekaedri", x);
+}
+
+void Icosahedron(Run& r)
+{
+    const Real a = Edge(r, "Ikosaedri");
+    Results x;
+    x.area = Squared(a) * 5 * Sqrt(3);
+    x.volume = Cubed(a) * 5 * (Sqrt(5) + 3) / 12;
+    Show(r, "Ikosaedri", x);
+}
+
+} // namespace kolvanti::polyhedra

@@ -1,0 +1,71 @@
+#include "calculators/vectors/collinearity.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kolvanti {
+
+namespace {
+
+bool Same(const Point3& p, const Point3& q) { return p.x == q.x && p.y == q.y && p.z == q.z; }
+
+// b - a as the difference is typed (-a + b), cut to 12 decimals so that the
+// noise of decimal inputs does not decide a zero component.
+Real Difference(Real a, Real b)
+{
+    const Real d = -a + b;
+    return Real::Checked(RoundDecimals(d.value(), 12));
+}
+
+// Ratios of decimal inputs differ in their last bits (0,3/0,9 against 0,1/0,3).
+// Done in doubles: q - r may overflow when the signs differ, and such ratios
+// are simply not equal.
+bool SameRatio(Real q, Real r)
+{
+    const double a = q.value();
+    const double b = r.value();
+    return a == b || std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b));
+}
+
+} // namespace
+
+Collinearity OvatkoPisteetSamallaSuorallaXYZ(const Point3& a, const Point3& b, const Point3& c)
+{
+    if (Same(a, b) || Same(a, c) || Same(b, c)) return Collinearity::Coincident;
+
+    const bool xSame = a.x == b.x && a.x == c.x;
+    const bool ySame = a.y == b.y && a.y == c.y;
+    const bool zSame = a.z == b.z && a.z == c.z;
+    if ((xSame && ySame) || (xSame && zSame) || (ySame && zSame)) return Collinearity::OnOneLine;
+
+    const std::array<Real, 3> ab{Difference(a.x, b.x), Difference(a.y, b.y), Difference(a.z, b.z)};
+    const std::array<Real, 3> ac{Difference(a.x, c.x), Difference(a.y, c.y), Difference(a.z, c.z)};
+
+    // The first component along which AC moves gives the reference ratio; AC
+    // can still be all zeros when C differs from A only below the 12th decimal.
+    Real r = 1;
+    for (size_t i = 0; i < 3; ++i) {
+        if (ac[i] != 0) {
+            r = ab[i] / ac[i];
+            break;
+        }
+    }
+    std::array<Real, 3> ratio{r, r, r};
+    for (size_t i = 0; i < 3; ++i) {
+        if (ac[i] != 0) {
+            ratio[i] = ab[i] / ac[i];
+        } else if (ab[i] != 0) {
+            return Collinearity::NotOnOneLine;
+        }
+    }
+    const bool onLine = std::all_of(ratio.begin(), ratio.end(), [&](Real q) { return SameRatio(q, r); });
+    return onLine ? Collinearity::OnOneLine : Collinearity::NotOnOneLine;
+}
+
+Message CoincidentPointsMessage()
+{
+    return ErrorMessage("Ainakin kaksi pisteistä yhtyy.\r\nAnna uudet koordinaatit.");
+}
+
+} // namespace kolvanti
