@@ -1,7 +1,134 @@
+// The pages of the functions and equations window as data; the formulas are in
+// functions_compute.cpp.
 #include "calculators/functions/functions.h"
+
+#include "calculators/page_builder.h"
 
 namespace kolvanti {
 
-std::vector<Calculator> FunctionCalculators() { return {}; }
+namespace {
 
-}  // namespace kolvanti
+const char* const kWindow = "frmFunktiot";
+
+// Element `index` of a window's label array, as "lblYhtalopari(2)".
+std::string Element(const std::string& array, int index) { return array + "(" + std::to_string(index) + ")"; }
+
+// The small-number tables beside the prime checker's field: three columns to a
+// label, read top to bottom. Figure spaces are as wide as digits, so the
+// numbers stand right-aligned in their columns in any font.
+std::string NumberColumns(const std::vector<std::vector<int>>& columns)
+{
+    const std::string figureSpace = "\u2007";
+    std::string text;
+    for (size_t row = 0; row < columns.front().size(); ++row) {
+        if (row) text += "\n";
+        for (size_t column = 0; column < columns.size() && row < columns[column].size(); ++column) {
+            const std::string number = std::to_string(columns[column][row]);
+            for (size_t pad = number.size(); pad < (column ? 5u : 3u); ++pad)
+                text += figureSpace;
+            text += number;
+        }
+    }
+    return text;
+}
+
+Calculator PrimePage()
+{
+    Calculator s = Page(kWindow, 0, "Alkuluvun tarkistaja", "cmdAlkuluku", "Tarkista onko kyseessä alkuluku");
+    // The field has no caption; the answer comes in a message. It sits in a
+    // cell grid so the two tables can stand side by side under it.
+    s.inputs = {Cell({"txtAlkuluku", "", ""}, 0, 0)};
+    s.headings = {{"lblAlkuluvut", NumberColumns({{1, 2, 3, 5, 7, 11}, {13, 17, 19, 23, 29}, {31, 37, 41, 43}}), 1, 0},
+                  {"lblAlkuluvut2",
+                   NumberColumns({{47, 53, 59, 61, 67, 71}, {73, 79, 83, 89, 97, 101}, {103, 107, 109, 113, 127, 131}}),
+                   1, 1}};
+    SetFormula(s, 0, "Määritelmä",
+               {"Alkuluku on luku, joka ei ole jaollinen", "millään muulla luvulla kuin itsellään", "ja 1:llä."},
+               "function_alkuluvut");
+    SetExplanation(s, 0, {"Ohjelma tarkistaa onko kyseessä alkuluku."});
+    s.compute = functions::PrimeCheck;
+    return s;
+}
+
+Calculator QuadraticPage()
+{
+    Calculator s =
+        Page(kWindow, 1, "Toisen asteen yhtälön ratkaisin", "cmdToisenAsteenYhtalo", "Ratkaise toisen asteen yhtälö");
+    const std::string label = "lblToisenAsteenYhtalo";
+    s.inputs = {{"txtToisenAsteenYhtaloA", Element(label, 0), "Kerroin &a:"},
+                {"txtToisenAsteenYhtaloB", Element(label, 1), "Kerroin &b:"},
+                {"txtToisenAsteenYhtaloC", Element(label, 2), "Kerroin &c:"}};
+    s.answers = {{"txtToisenAsteenYhtaloVastaus1", Element(label, 3), "Vastaus:"},
+                 {"txtToisenAsteenYhtaloVastaus2", Element(label, 4), "Vastaus:"}};
+    SetFormula(s, 1, "Kaava", {"ax² + bx + c = 0", "x = \\frac{-b ± \\sqrt{b² - 4ac}}{2a}"}, "function_paraabeli");
+    SetExplanation(s, 1, {"Ohjelma ratkaisee toisen asteen yhtälön, kun kertoimet tunnetaan."});
+    s.compute = functions::Quadratic;
+    return s;
+}
+
+Calculator CubicPage()
+{
+    Calculator s =
+        Page(kWindow, 2, "3. asteen yhtälön ratkaisin", "cmdKolmannenAsteenYhtalo", "Ratkaise 3. asteen yhtälö");
+    const std::string label = "lblKolmannenAsteenYhtalo";
+    s.inputs = {{"txtKolmannenAsteenYhtaloA", Element(label, 0), "Kerroin &a:"},
+                {"txtKolmannenAsteenYhtaloB", Element(label, 1), "Kerroin &b:"},
+                {"txtKolmannenAsteenYhtaloC", Element(label, 2), "Kerroin &c:"},
+                {"txtKolmannenAsteenYhtaloD", Element(label, 3), "Kerroin &d:"}};
+    s.answers = {Field("KolmannenAsteenYhtaloVastaus1", "Vastaus:"), Field("KolmannenAsteenYhtaloVastaus2", "Vastaus:"),
+                 Field("KolmannenAsteenYhtaloVastaus3", "Vastaus:")};
+    SetFormula(s, 2, "Kaava", {"ax³ + bx² + cx + d = 0"}, "function_kuvaaja");
+    SetExplanation(s, 2, {"Ohjelma ratkaisee kolmannen asteen yhtälön, kun kertoimet tunnetaan."});
+    s.compute = functions::Cubic;
+    return s;
+}
+
+Calculator LinearPairPage()
+{
+    Calculator s = Page(kWindow, 3, "Yhtälöparin ratkaisija", "cmdYhtalopari", "Ratkaise yhtälöpari");
+    const std::string label = "lblYhtalopari";
+    // Set out as the equations stand: a, b, c on the first row, d, e, f on the second.
+    s.inputs = {Cell({"txtYhtalopariA", Element(label, 0), "Kerroin &a:"}, 0, 0),
+                Cell({"txtYhtalopariB", Element(label, 1), "Kerroin &b:"}, 0, 1),
+                Cell({"txtYhtalopariC", Element(label, 2), "Kerroin &c:"}, 0, 2),
+                Cell({"txtYhtalopariD", Element(label, 3), "Kerroin &d:"}, 1, 0),
+                Cell({"txtYhtalopariE", Element(label, 4), "Kerroin &e:"}, 1, 1),
+                Cell({"txtYhtalopariF", Element(label, 5), "Kerroin &f:"}, 1, 2)};
+    s.answers = {{"txtYhtalopariVastausX", Element(label, 6), "Vastaus x:"},
+                 {"txtYhtalopariVastausY", Element(label, 7), "Vastaus y:"}};
+    SetFormula(s, 3, "Yhtälöt", {"ax + by = c", "dx + ey = f"}, "function_yhtalopari");
+    SetExplanation(s, 3, {"Ohjelma ratkaisee yhtälöparin, kun kertoimet tunnetaan."});
+    s.compute = functions::LinearPair;
+    return s;
+}
+
+Calculator RangeSumPage()
+{
+    Calculator s = Page(kWindow, 4, "Laske luvut x ... y yhteen", "cmdLaskeLuvutYhteen", "Laske vastaus");
+    const std::string label = "lblLaskeLuvutYhteen";
+    s.inputs = {{"txtLaskeLuvutYhteenAlaraja", Element(label, 0), "&Alaraja:"},
+                {"txtLaskeLuvutYhteenYlaraja", Element(label, 1), "&Yläraja:"},
+                {"txtLaskeLuvutYhteenAskel", Element(label, 2), "A&skel:"}};
+    s.answers = {{"txtLaskeLuvutYhteenVastaus", Element(label, 3), "Vastaus:"}};
+    SetFormula(s, 4, "Laskutapa",
+               {"0     +   1 +   2  ...  98 + 99 + 100", "100 + 99 + 98  ...    2 +   1 +     0",
+                "Mikäli lasketaan yhteen kaikki kokonaisluvut joltain väliltä, on tuloksen saaminen", "varsin helppoa.",
+                "Kenties yksinkertaisin tapa on muodostaa luvuista kaksi jonoa, kuten yllä, ja laskea",
+                "sitten yhden pystysarakkeen summa (tässä tapauksessa 0 + 100). Kun summa on saatu, se",
+                "tulee kertoa jonon pituudella (tässä 101), minkä jälkeen tulo on vielä jaettava kahdella.",
+                "Sen sijaan askeleen muuttaminen tekee laskemisesta jo paljon hankalampaa, enkä sen",
+                "vuoksi esitä laskutapaa, joka huomioisi tällaisen muutoksen."},
+               "function_summa");
+    SetExplanation(s, 4, {"Ohjelma laskee yhteen kokonaisluvut, jotka löytyvät annetulta väliltä."});
+    s.compute = functions::RangeSum;
+    return s;
+}
+
+} // namespace
+
+std::vector<Calculator> FunctionCalculators()
+{
+    return {PrimePage(), QuadraticPage(), CubicPage(), LinearPairPage(), RangeSumPage()};
+}
+
+} // namespace kolvanti

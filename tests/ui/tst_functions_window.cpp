@@ -1,0 +1,185 @@
+// The functions and equations window end to end: typed text in, answers,
+// messages, answer rows and the clipboard out.
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/calculator_page.h"
+#include "ui/multi_row_tab_bar.h"
+#include "ui_fixture.h"
+
+using namespace kolvanti;
+using namespace kolvanti::test;
+
+using Texts = QList<QPair<QString, QString>>; // control, text
+Q_DECLARE_METATYPE(Texts)
+
+namespace {
+
+const char* const kButtons[] = {"cmdAlkuluku", "cmdToisenAsteenYhtalo", "cmdKolmannenAsteenYhtalo", "cmdYhtalopari",
+                                "cmdLaskeLuvutYhteen"};
+
+} // namespace
+
+class TestFunctionsWindow : public QObject {
+    Q_OBJECT
+    UiFixture fx;
+    CategoryWindow* w = nullptr;
+
+    void showTab(int tab) { w->calculatorStrip()->setCurrentIndex(tab); }
+    void fill(const Texts& fields)
+    {
+        for (const auto& [name, text] : fields)
+            Find<QLineEdit>(w, name)->setText(text);
+    }
+    void press(const QString& button) { Find<QPushButton>(w, button)->click(); }
+    bool rowShown(int row) const
+    {
+        const QString stem = QString("KolmannenAsteenYhtaloVastaus%1").arg(row);
+        const bool label = Find<QLabel>(w, "lbl" + stem)->isVisible();
+        const bool field = Find<QLineEdit>(w, "txt" + stem)->isVisible();
+        return label && field;
+    }
+    bool rowHidden(int row) const
+    {
+        const QString stem = QString("KolmannenAsteenYhtaloVastaus%1").arg(row);
+        return !Find<QLabel>(w, "lbl" + stem)->isVisible() && !Find<QLineEdit>(w, "txt" + stem)->isVisible();
+    }
+
+private slots:
+    void init()
+    {
+        fx.reset(",");
+        w = fx.open("frmFunktiot");
+    }
+
+    void tabChangeMakesThePageButtonTheDefault()
+    {
+        QCOMPARE(w->calculatorStrip()->count(), 5);
+        QCOMPARE(w->calculatorStrip()->currentIndex(), 0);
+        for (int tab : {3, 1, 4, 0, 2}) {
+            showTab(tab);
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(Find<QPushButton>(w, kButtons[i])->isDefault(), i == tab);
+            // The whole caption shows: no button is squeezed below its size.
+            auto* button = Find<QPushButton>(w, kButtons[tab]);
+            QVERIFY2(button->width() >= button->sizeHint().width(), kButtons[tab]);
+        }
+        QVERIFY(w->findChildren<QGroupBox*>(QRegularExpression("^fraValinta")).isEmpty());
+    }
+
+    void calculatesEveryTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<Texts>("inputs");
+        QTest::addColumn<Texts>("answers");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("quadratic")
+            << 1
+            << Texts{{"txtToisenAsteenYhtaloA", "1"}, {"txtToisenAsteenYhtaloB", "-3"}, {"txtToisenAsteenYhtaloC", "2"}}
+            << Texts{{"txtToisenAsteenYhtaloVastaus1", "2"}, {"txtToisenAsteenYhtaloVastaus2", "1"}} << "2 ja 1";
+        QTest::newRow("cubic") << 2
+                               << Texts{{"txtKolmannenAsteenYhtaloA", "2"},
+                                        {"txtKolmannenAsteenYhtaloB", "-4"},
+                                        {"txtKolmannenAsteenYhtaloC", "-22"},
+                                        {"txtKolmannenAsteenYhtaloD", "24"}}
+                               << Texts{{"txtKolmannenAsteenYhtaloVastaus1", "-3"},
+                                        {"txtKolmannenAsteenYhtaloVastaus2", "4"},
+                                        {"txtKolmannenAsteenYhtaloVastaus3", "1"}}
+                               << "-3 ja 4 ja 1";
+        QTest::newRow("linear pair") << 3 << Texts{{"txtYhtalopariA", "1"},  {"txtYhtalopariB", "1"},
+                                                   {"txtYhtalopariC", "3"},  {"txtYhtalopariD", "1"},
+                                                   {"txtYhtalopariE", "-1"}, {"txtYhtalopariF", "1"}}
+                                     << Texts{{"txtYhtalopariVastausX", "2"}, {"txtYhtalopariVastausY", "1"}} << "2, 1";
+        QTest::newRow("range sum") << 4
+                                   << Texts{{"txtLaskeLuvutYhteenAlaraja", "0"},
+                                            {"txtLaskeLuvutYhteenYlaraja", "0,3"},
+                                            {"txtLaskeLuvutYhteenAskel", "0,1"}}
+                                   << Texts{{"txtLaskeLuvutYhteenVastaus", "0,6"}} << "0,6";
+    }
+
+    void calculatesEveryTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(Texts, inputs);
+        QFETCH(Texts, answers);
+        QFETCH(QString, clipboard);
+        showTab(tab);
+        fill(inputs);
+        QClipboard* clip = QGuiApplication::clipboard();
+
+        clip->setText("untouched"); // copying is off by default
+        press(kButtons[tab]);
+        for (const auto& [name, text] : answers)
+            QCOMPARE(Text(w, name), text);
+        QCOMPARE(clip->text(), QString("untouched"));
+
+        fx.store(SettingsStore::kClipboardKey, "1");
+        press(kButtons[tab]);
+        QCOMPARE(clip->text(), clipboard);
+        QVERIFY(fx.presenter.shown.empty());
+    }
+
+    void primeCheckerAnswersInMessagesAndCopiesNothing()
+    {
+        fx.store(SettingsStore::kClipboardKey, "1");
+        QGuiApplication::clipboard()->setText("untouched");
+        QVERIFY(Find<QLabel>(w, "lblAlkuluvut")->text().contains("43"));
+        QVERIFY(Find<QLabel>(w, "lblAlkuluvut2")->text().contains("131"));
+        for (const char* typed : {"15", "", "x"}) {
+            fill({{"txtAlkuluku", typed}});
+            press("cmdAlkuluku");
+        }
+        const std::vector<Message> expected{
+            {"Vastaus", MessageIcon::None,
+             "Luku 15 ei ole alkuluku, sillä se voidaan jakaa luvulla 3.\r\nTällöin osamääräksi tulee 5."},
+            {"Vastaus", MessageIcon::None, "Anna ensin luku, joka tarkistetaan"},
+            {"Virhe!", MessageIcon::Critical, "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"}};
+        QCOMPARE(fx.presenter.shown, expected);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("untouched"));
+    }
+
+    void cubicShowsOneRowPerRoot()
+    {
+        showTab(2);
+        QVERIFY(rowShown(2) && rowShown(3)); // all three when the window opens
+        auto solve = [this](const char* a, const char* b, const char* c, const char* d) {
+            fill({{"txtKolmannenAsteenYhtaloA", a},
+                  {"txtKolmannenAsteenYhtaloB", b},
+                  {"txtKolmannenAsteenYhtaloC", c},
+                  {"txtKolmannenAsteenYhtaloD", d}});
+            press("cmdKolmannenAsteenYhtalo");
+        };
+        solve("1", "0", "1", "1");
+        QCOMPARE(Text(w, "txtKolmannenAsteenYhtaloVastaus1"), QString("-0,6823278038"));
+        QVERIFY(rowHidden(2) && rowHidden(3));
+        solve("1", "0", "-3", "2");
+        QCOMPARE(Text(w, "txtKolmannenAsteenYhtaloVastaus2"), QString("1"));
+        QVERIFY(rowShown(2) && rowHidden(3));
+        solve("0", "1", "1", "1"); // a failure changes no answer and no row
+        QCOMPARE(Text(w, "txtKolmannenAsteenYhtaloVastaus1"), QString("-2"));
+        QVERIFY(rowShown(2) && rowHidden(3));
+        solve("1", "-6", "11", "-6");
+        QVERIFY(rowShown(2) && rowShown(3));
+        QCOMPARE(fx.presenter.shown,
+                 (std::vector<Message>{{"Virhe!", MessageIcon::Critical, "3. asteen yhtälössä a ei voi olla 0."}}));
+    }
+
+    void failuresKeepTheAnswers()
+    {
+        showTab(4);
+        fill({{"txtLaskeLuvutYhteenAlaraja", "1"},
+              {"txtLaskeLuvutYhteenYlaraja", "10"},
+              {"txtLaskeLuvutYhteenAskel", "2"}});
+        press("cmdLaskeLuvutYhteen");
+        fill({{"txtLaskeLuvutYhteenAskel", "0"}});
+        press("cmdLaskeLuvutYhteen");
+        QCOMPARE(Text(w, "txtLaskeLuvutYhteenVastaus"), QString("25"));
+        QCOMPARE(fx.presenter.shown,
+                 (std::vector<Message>{{"Virhe!", MessageIcon::Critical, "5 " + StandardErrorDescription(5)}}));
+    }
+};
+
+QTEST_MAIN(TestFunctionsWindow)
+#include "tst_functions_window.moc"
