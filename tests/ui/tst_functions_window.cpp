@@ -127,9 +127,11 @@ private slots:
         QGuiApplication::clipboard()->setText("untouched");
         QVERIFY(Find<QLabel>(w, "lblAlkuluvut")->text().contains("43"));
         QVERIFY(Find<QLabel>(w, "lblAlkuluvut2")->text().contains("131"));
+        QVERIFY(w->currentPage()->calculator().busyPointer);
         for (const char* typed : {"15", "", "x"}) {
             fill({{"txtAlkuluku", typed}});
             press("cmdAlkuluku");
+            QVERIFY(!QGuiApplication::overrideCursor());  // the busy pointer is gone on every exit
         }
         const std::vector<Message> expected{
             {"Vastaus", MessageIcon::None,

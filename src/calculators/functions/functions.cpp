@@ -47,6 +47,7 @@ Calculator PrimePage()
                "function_alkuluvut");
     SetExplanation(s, 0, {"Ohjelma tarkistaa onko kyseessä alkuluku."});
     s.compute = functions::PrimeCheck;
+    s.busyPointer = true;
     return s;
 }
 
