@@ -128,6 +128,7 @@ struct Calculator {
     std::vector<std::string> explanations;
 
     ComputeFn compute = nullptr;
+    bool busyPointer = false;  // a search that may take a moment shows the busy pointer
 
     std::string id() const { return window + "." + button; }
     const FieldInfo* findField(std::string_view name) const;  // inputs and answers

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 #include "ui/figure_view.h"
+#include "ui/formula_text.h"
 #include "ui/formula_view.h"
 #include "ui/ui_support.h"
 
@@ -27,10 +29,21 @@ QString Element(const char* array, int index)
     return index < 0 ? QString::fromLatin1(array) : ElementName(QString::fromLatin1(array), index);
 }
 
+// Screen readers say the formula as text.
+void DescribeFormula(QWidget& view, const std::vector<std::string>& lines)
+{
+    QStringList read;
+    for (const std::string& line : lines) read << ReadableFormula(line);
+    view.setAccessibleName(QStringLiteral("Kaava"));
+    view.setAccessibleDescription(read.join(QStringLiteral("; ")));
+}
+
 void SetCaption(QWidget& w, const QString& caption)
 {
-    if (auto* label = qobject_cast<QLabel*>(&w))
+    if (auto* label = qobject_cast<QLabel*>(&w)) {
         label->setText(caption);
+        if (label->buddy()) label->buddy()->setAccessibleName(PlainCaption(caption));
+    }
     else if (auto* button = qobject_cast<QAbstractButton*>(&w))
         button->setText(caption);
     else if (auto* frame = qobject_cast<QGroupBox*>(&w))
@@ -39,6 +52,7 @@ void SetCaption(QWidget& w, const QString& caption)
         std::vector<std::string> lines;
         for (const QString& line : caption.split(u'\n')) lines.push_back(line.toStdString());
         formula->setLines(lines);
+        DescribeFormula(*formula, lines);
     } else if (auto* figure = qobject_cast<FigureView*>(&w))
         figure->setName(caption);
 }
@@ -120,6 +134,7 @@ QLabel* CalculatorPage::addCaption(const FieldInfo& f, QLineEdit* buddy)
     label->setObjectName(Q(f.label));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(buddy);
+    buddy->setAccessibleName(PlainCaption(label->text()));
     return label;
 }
 
@@ -215,6 +230,7 @@ QGroupBox* CalculatorPage::buildOptionFrame()
 {
     optionFrame_ = new QGroupBox(Q(calculator_.modeFrameCaption), this);
     optionFrame_->setObjectName(Element("fraValinta", calculator_.modeFrame));
+    optionFrame_->setAccessibleName(PlainCaption(optionFrame_->title()));
     auto* box = new QVBoxLayout(optionFrame_);
     for (size_t i = 0; i < calculator_.modes.size(); ++i) {
         const int element = static_cast<int>(i);
@@ -234,10 +250,12 @@ QGroupBox* CalculatorPage::buildFormulaFrame()
     frame->setObjectName(Element("fraKaava", calculator_.formulaFrame));
     auto* box = new QVBoxLayout(frame);
     auto* formula = new FormulaView(calculator_.formulas, frame);
-    formula->setObjectName(QStringLiteral("lblKaava"));
+    formula->setObjectName(QString::fromLatin1(kFormulaView));
+    DescribeFormula(*formula, calculator_.formulas);
     box->addWidget(formula, 0, Qt::AlignLeft);
     auto* figure = new FigureView(Q(calculator_.figure), frame);
-    figure->setObjectName(QStringLiteral("picKuvio"));
+    figure->setObjectName(QString::fromLatin1(kFigureView));
+    figure->setAccessibleName(QStringLiteral("Kuvio: ") + Q(calculator_.tabCaption));
     box->addWidget(figure, 1);
     return frame;
 }
@@ -299,7 +317,9 @@ void CalculatorPage::calculate()
     inputs.mode = mode();
     inputs.angleUnitSource = [this] { return host_.currentSettings().angleUnit; };
     inputs.format = host_.numberFormat();
-    const Outcome outcome = RunCalculator(calculator_, inputs);
+    if (calculator_.busyPointer) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const Outcome outcome = RunCalculator(calculator_, inputs);  // reports every failure itself
+    if (calculator_.busyPointer) QGuiApplication::restoreOverrideCursor();
     ApplyOutcome(*this, outcome);
     for (const Message& message : outcome.messages) host_.showMessage(message);
     if (outcome.clipboard) {

@@ -1,0 +1,118 @@
+// What a screen reader and a keyboard-only user get on every page of every
+// window: names from the captions, formulas as text, a sensible Tab order.
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/calculator_page.h"
+#include "ui/figure_view.h"
+#include "ui/formula_text.h"
+#include "ui/formula_view.h"
+#include "ui/multi_row_tab_bar.h"
+#include "ui_fixture.h"
+
+using namespace kolvanti;
+using namespace kolvanti::test;
+
+namespace {
+
+QString AccessibleName(QWidget* w)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+    UiFixture fx;
+
+    // Every page of every window, shown in turn.
+    template <typename Check>
+    void forEveryPage(Check check)
+    {
+        for (const Category& c : Categories()) {
+            CategoryWindow* w = fx.open(c.window.c_str());
+            for (int tab = 0; tab < w->calculatorStrip()->count(); ++tab) {
+                w->calculatorStrip()->setCurrentIndex(tab);
+                if (CalculatorPage* page = w->currentPage()) check(*page);
+            }
+            w->close();
+            UiFixture::flushDeletes();
+        }
+    }
+
+private slots:
+    void cleanup() { fx.reset(); }
+
+    void readableFormulas_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("fraction") << "A = \\frac{1}{2}ab" << "A = 1/2 ab";
+        QTest::newRow("root") << "c = \\sqrt{a² + b²}" << "c = √(a² + b²)";
+        QTest::newRow("scripts") << "x_{1} + x^{2}" << "x_1 + x^2";
+        QTest::newRow("vector and not equal") << "\\vec{a} \\neq 0" << "vektori a ≠ 0";
+        QTest::newRow("nested") << "\\frac{b + c}{2a}" << "(b + c)/(2a)";
+    }
+
+    void readableFormulas()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QString, read);
+        QCOMPARE(ReadableFormula(markup.toStdString()), read);
+    }
+
+    void everyControlHasANameFromItsCaption()
+    {
+        forEveryPage([](CalculatorPage& page) {
+            const Calculator& calculator = page.calculator();
+            const QString where = QString::fromStdString(calculator.id());
+            for (const auto* fields : {&calculator.inputs, &calculator.answers}) {
+                for (const FieldInfo& f : *fields) {
+                    auto* field = Find<QLineEdit>(&page, QString::fromStdString(f.name));
+                    auto* label = Find<QLabel>(&page, QString::fromStdString(f.label));
+                    QVERIFY2(field && label, qPrintable(where + " " + QString::fromStdString(f.name)));
+                    QCOMPARE(AccessibleName(field), PlainCaption(label->text()));
+                    QVERIFY2(!AccessibleName(field).isEmpty() || label->text().isEmpty(), qPrintable(where));
+                }
+            }
+            QVERIFY(!AccessibleName(page.calculateButton()).isEmpty());
+            if (QGroupBox* frame = page.optionFrame()) QVERIFY(!AccessibleName(frame).isEmpty());
+            auto* formula = page.findChild<FormulaView*>();
+            QCOMPARE(formula->accessibleName(), QString("Kaava"));
+            QVERIFY2(!formula->accessibleDescription().isEmpty(), qPrintable(where));
+            QVERIFY(page.findChild<FigureView*>()->accessibleName().startsWith("Kuvio: "));
+        });
+    }
+
+    void relabelledFieldsAreRenamed()
+    {
+        CategoryWindow* w = fx.open("frmKolmiot");
+        Find<QRadioButton>(w, "optPythagoraanLause(1)")->click();
+        QCOMPARE(AccessibleName(Find<QLineEdit>(w, "txtPythagoraanLauseAlin")), QString("Hypotenuusa"));
+    }
+
+    void tabWalksInputsThenTheButtonThenTheAnswers()
+    {
+        forEveryPage([](CalculatorPage& page) {
+            const Calculator& calculator = page.calculator();
+            QList<QWidget*> expected;
+            for (const FieldInfo& f : calculator.inputs) expected << Find<QWidget>(&page, QString::fromStdString(f.name));
+            expected << page.calculateButton();
+            for (const FieldInfo& f : calculator.answers) expected << Find<QWidget>(&page, QString::fromStdString(f.name));
+            QWidget* at = expected.front();
+            for (int i = 1; i < expected.size(); ++i) {
+                at = at->nextInFocusChain();
+                while (at != expected[i] && !(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+                QVERIFY2(at == expected[i], qPrintable(QString::fromStdString(calculator.id()) + " step " + QString::number(i)));
+            }
+        });
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
