@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct CliDefaults {
 };
 
 // The whole command-line tool over the calculator registry; returns the exit code.
-int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, std::ostream& out, std::ostream& err);
+// `in` is read only by --batch.
+int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, std::istream& in, std::ostream& out,
+           std::ostream& err);
 
 }  // namespace kolvanti

@@ -11,5 +11,5 @@ int main(int argc, char** argv)
     defaults.format.decimalSign = QLocale::system().decimalPoint().toStdString();
     // A bad stored value falls back to degrees, as the windows do.
     defaults.angleUnit = kolvanti::SettingsStore().load().settings.angleUnit;
-    return kolvanti::RunCli(std::vector<std::string>(argv + 1, argv + argc), defaults, std::cout, std::cerr);
+    return kolvanti::RunCli(std::vector<std::string>(argv + 1, argv + argc), defaults, std::cin, std::cout, std::cerr);
 }

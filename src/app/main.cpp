@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/help_path.h"
 #include "calculators/registry.h"
 #include "ui/app_services.h"
 #include "ui/category_window.h"
@@ -36,7 +37,7 @@ int main(int argc, char* argv[])
     kolvanti::BoxPresenter presenter;
     const kolvanti::NumberFormat format{QLocale::system().decimalPoint().toStdString()};
     kolvanti::AppServices services(kolvanti::SettingsStore(), presenter, format,
-                                   QCoreApplication::applicationDirPath() + "/Ohje.hlp");
+                                   kolvanti::HelpFilePath(QCoreApplication::applicationDirPath()));
 
     auto* window = new kolvanti::CategoryWindow(kolvanti::Categories().front(), services);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window->placeWithin(screen->availableGeometry());

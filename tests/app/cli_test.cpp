@@ -15,31 +15,105 @@ struct Result {
     std::string err;
 };
 
-Result Cli(std::vector<std::string> args)
+Result Cli(std::vector<std::string> args, const std::string& input = "")
 {
+    std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunCli(args, CliDefaults{NumberFormat{","}, AngleUnit::Degrees}, out, err);
+    const int code = RunCli(args, CliDefaults{NumberFormat{","}, AngleUnit::Degrees}, in, out, err);
     return {code, out.str(), err.str()};
+}
+
+std::string Output(const std::string& command)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return "popen failed";
+    std::string out;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    if (pclose(pipe) != 0) out += "[exit status not 0]";
+    return out;
 }
 
 TEST(KolvantiLaske, EndToEndJsonThroughTheBuiltBinary)
 {
-    const std::string command = std::string("'") + KOLVANTI_LASKE +
-                                "' --json --decimal . frmKolmiot.cmdPythagoraanLause "
-                                "txtPythagoraanLauseYlin=3 txtPythagoraanLauseAlin=4";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(out,
-              "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"writes\": ["
-              "{\"field\": \"txtPythagoraanLauseVastaus1\", \"text\": \"5\"}, "
-              "{\"field\": \"txtPythagoraanLauseVastaus2\", \"text\": \"6\"}], \"layout\": [], "
-              "\"messages\": [], \"clipboard\": \"Hypotenuusa: 5\\r\\nPinta-ala: 6\"}\n");
+    const std::string binary = std::string("'") + KOLVANTI_LASKE + "'";
+    const std::string expected = "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"writes\": ["
+                                 "{\"field\": \"txtPythagoraanLauseVastaus1\", \"text\": \"5\"}, "
+                                 "{\"field\": \"txtPythagoraanLauseVastaus2\", \"text\": \"6\"}], \"layout\": [], "
+                                 "\"messages\": [], \"clipboard\": \"Hypotenuusa: 5\\r\\nPinta-ala: 6\"}\n";
+    EXPECT_EQ(Output(binary + " --json --decimal . frmKolmiot.cmdPythagoraanLause "
+                              "txtPythagoraanLauseYlin=3 txtPythagoraanLauseAlin=4"),
+              expected);
+    // The same through --batch, which reads standard input.
+    EXPECT_EQ(Output("printf '%s\\n' '{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"fields\": "
+                     "{\"txtPythagoraanLauseYlin\": \"3\", \"txtPythagoraanLauseAlin\": \"4\"}}' | " +
+                     binary + " --batch --decimal ."),
+              expected);
 }
+
+TEST(KolvantiLaske, BatchAnswersEveryLineAsJsonDoesAndGoesOnAfterBadOnes)
+{
+    const std::string input =
+        "{\"id\": \"frmKolmiot.cmdKolmionAla\", \"mode\": 1, \"decimal\": \".\", "
+        "\"fields\": {\"txtKolmionAlaYlin\": \"2.5\", \"txtKolmionAlaKeskimmainen\": \"3\"}}\n"
+        "\n"
+        " \t\r\n"
+        "not json\n"
+        "{\"id\": \"frmKolmiot.cmdEiOle\"}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"fields\": {\"txtEiOle\": \"1\"}}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"mode\": 2}\n"
+        "{\"mode\": 0}\n"
+        "{\"id\": 5}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"mode\": -1}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"fields\": {\"txtPythagoraanLauseYlin\": 3}}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"decimal\": \";\"}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"angle\": \"grad\"}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"fields\": {}, \"extra\": 1}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"fields\": {\"txtPythagoraanLauseYlin\": \"3\"}}\r\n"
+        "{\"id\": \"frmKolmiot.cmdKolmionAla\", \"fields\": {\"txtKolmionAlaYlin\": \"2\", "
+        "\"txtKolmionAlaKeskimmainen\": \"3\", \"txtKolmionAlaAlin\": \"1,5707963267949\"}}\n"
+        "{\"id\": \"frmKolmiot.cmdKolmionAla\", \"angle\": \"deg\", \"fields\": {\"txtKolmionAlaYlin\": \"2\", "
+        "\"txtKolmionAlaKeskimmainen\": \"3\", \"txtKolmionAlaAlin\": \"30\"}}";  // no line break at the end
+    const Result r = Cli({"--batch", "--angle", "rad"}, input);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.empty());
+    const std::string expected =
+        Cli({"--json", "--decimal", ".", "frmKolmiot.cmdKolmionAla", "--mode", "1", "txtKolmionAlaYlin=2.5",
+             "txtKolmionAlaKeskimmainen=3"}).out +
+        "{\"line\": 4, \"error\": \"column 1: a line holds one object, starting with {\"}\n"
+        "{\"id\": \"frmKolmiot.cmdEiOle\", \"line\": 5, \"error\": \"unknown calculator frmKolmiot.cmdEiOle\"}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"line\": 6, "
+        "\"error\": \"unknown input field txtEiOle on frmKolmiot.cmdPythagoraanLause\"}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"line\": 7, "
+        "\"error\": \"mode 2 does not exist on frmKolmiot.cmdPythagoraanLause\"}\n"
+        "{\"line\": 8, \"error\": \"\\\"id\\\" is missing\"}\n"
+        "{\"line\": 9, \"error\": \"\\\"id\\\" must be a string\"}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"line\": 10, "
+        "\"error\": \"\\\"mode\\\" must be a non-negative whole number\"}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"line\": 11, "
+        "\"error\": \"the text of txtPythagoraanLauseYlin must be a string\"}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"line\": 12, "
+        "\"error\": \"\\\"decimal\\\" must be \\\",\\\" or \\\".\\\"\"}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"line\": 13, "
+        "\"error\": \"\\\"angle\\\" must be \\\"deg\\\" or \\\"rad\\\"\"}\n"
+        "{\"id\": \"frmKolmiot.cmdPythagoraanLause\", \"line\": 14, \"error\": \"unknown member \\\"extra\\\"\"}\n" +
+        // A calculator's own message is a result, not an error.
+        Cli({"--json", "frmKolmiot.cmdPythagoraanLause", "txtPythagoraanLauseYlin=3"}).out +
+        // --angle rad is the default; a line may choose its own unit.
+        Cli({"--json", "--angle", "rad", "frmKolmiot.cmdKolmionAla", "txtKolmionAlaYlin=2",
+             "txtKolmionAlaKeskimmainen=3", "txtKolmionAlaAlin=1,5707963267949"}).out +
+        Cli({"--json", "frmKolmiot.cmdKolmionAla", "txtKolmionAlaYlin=2", "txtKolmionAlaKeskimmainen=3",
+             "txtKolmionAlaAlin=30"}).out;
+    EXPECT_EQ(r.out, expected);
+    EXPECT_NE(r.out.find("\"text\": \"3.75\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"text\": \"3\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"text\": \"1,5\""), std::string::npos);
+
+    // Every line good: status 0; a byte order mark before the first line is no fault.
+    EXPECT_EQ(Cli({"--batch"}, "\xEF\xBB\xBF{\"id\": \"frmKolmiot.cmdPythagoraanLause\"}\n").code, 0);
+}
+
 
 TEST(KolvantiLaske, PlainOutputUsesTheDefaultsAndShowsMessages)
 {
@@ -85,6 +159,9 @@ TEST(KolvantiLaske, BadUsageExitsWithTwoAndOneLine)
         {"--decimal", ";", "frmKolmiot.cmdPythagoraanLause"},
         {"--angle", "grad", "frmKolmiot.cmdPythagoraanLause"},
         {"--bogus"},
+        {"--batch", "frmKolmiot.cmdPythagoraanLause"},
+        {"--batch", "txtPythagoraanLauseYlin=1"},
+        {"--batch", "--mode", "1"},
     };
     for (const auto& args : bad) {
         const Result r = Cli(args);
