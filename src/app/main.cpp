@@ -31,6 +31,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zuvarededeza KOLVANTI");
+    QGuiApplication::setDesktopFileName("org.example.kolvanti");  // the menu entry and its icon
     kolvanti::AppServices::initResources();
     QApplication::setWindowIcon(QIcon(":/kolvanti/kolvanti.svg"));
 

@@ -56,7 +56,8 @@ void HelpViewer::load(const QString& file)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         browser_->setPlainText(QString("Ohjetiedostoa ei löytynyt:\n%1\n\n"
-                                       "Ohjetiedoston \"Ohje.hlp\" pitää olla samassa kansiossa kuin ohjelma.")
+                                       "Ohjetiedoston \"Ohje.hlp\" pitää olla samassa kansiossa kuin ohjelma "
+                                       "tai asennettuna kansiossa share/kolvanti.")
                                    .arg(file));
         return;
     }
