@@ -1,5 +1,7 @@
 #include "core/real.h"
 
+#include <algorithm>
+
 namespace kolvanti {
 
 Real Sqrt(Real x)
@@ -31,5 +33,16 @@ Real Cos(Real x) { return Real::Checked(std::cos(x.value())); }
 Real Tan(Real x) { return Real::Checked(std::tan(x.value())); }
 Real Atan(Real x) { return Real::Checked(std::atan(x.value())); }
 Real Abs(Real x) { return Real(std::fabs(x.value())); }
+
+bool WithinNoise(double result, double largestTerm) { return std::fabs(result) <= 1e-12 * largestTerm; }
+
+bool IsNoise(Real result, std::initializer_list<Real> terms)
+{
+    double largest = 0;
+    for (const Real t : terms) largest = std::max(largest, std::fabs(t.value()));
+    return WithinNoise(result.value(), largest);
+}
+
+Real Settled(Real result, std::initializer_list<Real> terms) { return IsNoise(result, terms) ? Real(0) : result; }
 
 }  // namespace kolvanti

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <compare>
+#include <initializer_list>
 
 #include "core/errors.h"
 
@@ -61,5 +62,11 @@ Real Cos(Real x);
 Real Tan(Real x);
 Real Atan(Real x);
 Real Abs(Real x);
+
+// Decimal inputs (0,1, 0,3 ...) leave rounding noise where a result is really
+// zero. A result within 1e-12 of the largest term it was formed from is noise.
+bool WithinNoise(double result, double largestTerm);
+bool IsNoise(Real result, std::initializer_list<Real> terms);
+Real Settled(Real result, std::initializer_list<Real> terms);  // 0 when noise
 
 }  // namespace kolvanti

@@ -127,5 +127,17 @@ TEST(Messages, SharedProceduresAndFixedTexts)
     EXPECT_FALSE(CopyResultToClipboard("5", false));
 }
 
+TEST(Real, RoundingNoiseOfDecimalInputsSettlesToZero)
+{
+    const Real sum = Real(0.1) + Real(0.2);
+    EXPECT_NE((sum - 0.3).value(), 0.0);  // the noise this is about
+    EXPECT_EQ(Settled(sum - 0.3, {sum, 0.3}).value(), 0.0);
+    EXPECT_EQ(Settled(Real(1e-9), {1.0, 1.0}).value(), 1e-9);  // a real difference stays
+    EXPECT_TRUE(IsNoise(0.0, {0.0, 0.0}));
+    EXPECT_FALSE(IsNoise(1e-300, {0.0, 0.0}));
+    EXPECT_TRUE(WithinNoise(-1e-10, 1e3));
+    EXPECT_FALSE(WithinNoise(2e-9, 1e3));
+}
+
 }  // namespace
 }  // namespace kolvanti

@@ -40,15 +40,6 @@ Coefficients ReadEllipse(Run& r, const std::string& stem)
     return {a, b, c, d, e, k};
 }
 
-// Decimal inputs leave rounding noise where terms cancel; a result that small
-// beside the terms it was formed from counts as zero.
-Real Settled(Real result, std::initializer_list<Real> terms)
-{
-    double largest = 0;
-    for (const Real t : terms)
-        largest = std::max(largest, std::abs(t.value()));
-    return std::abs(result.value()) <= 1e-12 * largest ? Real(0) : result;
-}
 
 std::string Answer(int index) { return "txtEllipsinTangentitVastaus(" + std::to_string(index) + ")"; }
 std::string Label(int index) { return "lblEllipsinTangentitVastaus(" + std::to_string(index) + ")"; }

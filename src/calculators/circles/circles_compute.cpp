@@ -26,12 +26,7 @@ void CopyCaptioned(Run& r, std::initializer_list<std::pair<std::string_view, Rea
 
 // p - q, where a difference within rounding noise of the terms counts as zero:
 // sides typed as decimals (0,1 + 0,2 against 0,3) must still meet exactly.
-Real Difference(Real p, Real q)
-{
-    const Real d = p - q;
-    const double scale = std::max(std::fabs(p.value()), std::fabs(q.value()));
-    return std::fabs(d.value()) <= 1e-12 * scale ? Real(0) : d;
-}
+Real Difference(Real p, Real q) { return Settled(p - q, {p, q}); }
 
 // Reads the size and the vertex count of a regular polygon page and returns the
 // half interior angle ß in radians, after the checks both pages share.

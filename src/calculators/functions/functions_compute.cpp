@@ -13,12 +13,8 @@ namespace kolvanti::functions {
 namespace {
 
 // Decimal coefficients (0,1, 0,3 ...) leave rounding noise where a difference
-// is really zero; below this share of its larger term it counts as zero.
-Real Settled(Real difference, Real p, Real q)
-{
-    const double scale = std::fmax(std::fabs(p.value()), std::fabs(q.value()));
-    return std::fabs(difference.value()) <= 1e-12 * scale ? Real(0) : difference;
-}
+// is really zero.
+Real Settled(Real difference, Real p, Real q) { return kolvanti::Settled(difference, {p, q}); }
 
 void Answer(Run& r, const std::string& text) { r.fail(Message{"Vastaus", MessageIcon::None, text}); }
 

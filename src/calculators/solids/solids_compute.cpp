@@ -42,7 +42,7 @@ void Answer(Run& r, std::initializer_list<Result> results)
 bool NotAbove(Real p, Real q)
 {
     const Real difference = p - q;
-    return difference <= 0 || Abs(difference) <= 1e-12 * std::max(Abs(p), Abs(q));
+    return difference <= 0 || IsNoise(difference, {p, q});
 }
 
 }  // namespace

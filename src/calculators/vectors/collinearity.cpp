@@ -25,7 +25,7 @@ bool SameRatio(Real q, Real r)
 {
     const double a = q.value();
     const double b = r.value();
-    return a == b || std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b));
+    return a == b || WithinNoise(a - b, std::max(std::fabs(a), std::fabs(b)));
 }
 
 } // namespace

@@ -34,8 +34,7 @@ Point3 ReadPoint(const Run& r, const char* x, const char* y, const char* z)
 bool CancelsOut(Real p, Real q)
 {
     const Real d = p - q;
-    if (RoundDecimals(d.value(), 10) == 0.0) return true;
-    return std::fabs(d.value()) <= 1e-12 * std::max(std::fabs(p.value()), std::fabs(q.value()));
+    return RoundDecimals(d.value(), 10) == 0.0 || IsNoise(d, {p, q});
 }
 
 } // namespace
@@ -123,7 +122,7 @@ void PointInPlane(Run& r)
         double largest = 0;
         for (const Point3& p : {a, b, c, d})
             for (const Real coordinate : {p.x, p.y, p.z}) largest = std::max(largest, std::fabs(coordinate.value()));
-        onPlane = z == w.z || std::fabs(z.value() - w.z.value()) <= 1e-12 * largest;
+        onPlane = z == w.z || WithinNoise(z.value() - w.z.value(), largest);
     } else {
         // AB and AC are parallel seen from above: the plane is vertical.
         const bool wxy1 = CancelsOut(w.y * v.x, w.x * v.y);
