@@ -1,12 +1,12 @@
 // The ellipse in general form and its tangents through a point.
 #include "analytic_runs.h"
 
-namespace kolvanti::testing {
+namespace kolvanti::analytic_tests {
 namespace {
 
 class Ellipses : public ::testing::TestWithParam<AnalyticCase> {};
 
-TEST_P(Ellipses, AnswersOrMessage) { ExpectCase(GetParam()); }
+TEST_P(Ellipses, AnswersOrMessage) { ExpectFinalTexts(GetParam()); }
 
 const std::string kEllipse = "cmdEllipsi";
 const std::string kTangents = "cmdEllipsinTangentit";
@@ -136,7 +136,7 @@ TEST(TangentArea, EveryErrorResetsTheAreaBeforeTheReport)
         {{"1", "4", "0", "0", "-4", "1E200", "0"}, kTooLarge}}; // overflow in P
     for (const auto& [inputs, message] : failures) {
         SCOPED_TRACE(inputs[0] + " " + inputs[4] + " " + inputs[5]);
-        const Outcome out = RunCase({kTangents, inputs, {}, ""});
+        const Outcome out = RunCase(AnalyticCase{kTangents, inputs, {}, ""});
         EXPECT_EQ(out.messages, (std::vector<Message>{{kErrorTitle, MessageIcon::Critical, message}}));
         ExpectResetArea(out);
     }
@@ -146,7 +146,7 @@ TEST(TangentArea, EachPressSetsTheRowsItFills)
 {
     using State = std::map<std::string, ControlState>;
     auto rowsAfter = [](const std::string& x, const std::string& y) {
-        return FinalLayout(RunCase({kTangents, With(kUnit, x, y), {}, ""}));
+        return FinalLayout(RunCase(AnalyticCase{kTangents, With(kUnit, x, y), {}, ""}));
     };
     // Untouched counts as shown: the first row's "y =" or "x =" and its field never hide.
     auto visible = [](const State& s, const std::string& control) {
@@ -184,4 +184,4 @@ TEST(TangentArea, EachPressSetsTheRowsItFills)
 }
 
 } // namespace
-} // namespace kolvanti::testing
+} // namespace kolvanti::analytic_tests

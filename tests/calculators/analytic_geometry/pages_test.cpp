@@ -6,7 +6,7 @@
 #include "analytic_runs.h"
 #include "calculators/analytic_geometry/analytic_geometry.h"
 
-namespace kolvanti::testing {
+namespace kolvanti::analytic_tests {
 namespace {
 
 std::filesystem::path FigureFile(const std::string& name)
@@ -17,14 +17,10 @@ std::filesystem::path FigureFile(const std::string& name)
 TEST(AnalyticPages, MatchTheStripWithTheirOwnFramesAndFigures)
 {
     const std::vector<Calculator> pages = AnalyticGeometryCalculators();
-    const Category* window = FindCategory("frmAnalyyttinenGeometria");
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(pages.size(), window->tabCaptions.size());
+    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
-        EXPECT_EQ(p.tab, static_cast<int>(i));
-        EXPECT_EQ(p.tabCaption, window->tabCaptions[i]);
         EXPECT_EQ(p.formulaFrame, p.tab);
         EXPECT_EQ(p.explanationFrame, p.tab);
         EXPECT_EQ(p.explanations.size(), 1u);
@@ -61,4 +57,4 @@ TEST(AnalyticPages, CellGridsAreInReadingOrderWithoutOverlaps)
 }
 
 } // namespace
-} // namespace kolvanti::testing
+} // namespace kolvanti::analytic_tests

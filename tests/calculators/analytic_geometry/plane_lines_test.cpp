@@ -1,12 +1,12 @@
 // Lines in the plane and the parabola.
 #include "analytic_runs.h"
 
-namespace kolvanti::testing {
+namespace kolvanti::analytic_tests {
 namespace {
 
 class PlaneLines : public ::testing::TestWithParam<AnalyticCase> {};
 
-TEST_P(PlaneLines, AnswersOrMessage) { ExpectCase(GetParam()); }
+TEST_P(PlaneLines, AnswersOrMessage) { ExpectFinalTexts(GetParam()); }
 
 const std::string kLine = "cmdSuora";
 const std::string kAngle = "cmdSuoraKulma";
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParabolaModes, VertexModeHidesRowCKeepingItsTextsAndSwapsTheFigure)
 {
     const Calculator& page = Page(kParabola);
-    const std::map<std::string, std::string, std::less<>> fields{{"txtParaabeliCX", ""}, {"txtParaabeliCY", "7"}};
+    const Fields fields{{"txtParaabeliCX", ""}, {"txtParaabeliCY", "7"}};
 
     const Outcome vertex = SwitchMode(page, 1, fields, NumberFormat{","});
     EXPECT_TRUE(vertex.writes.empty()); // no placeholder: the texts stay as typed
@@ -131,4 +131,4 @@ TEST(ParabolaModes, VertexModeHidesRowCKeepingItsTextsAndSwapsTheFigure)
 }
 
 } // namespace
-} // namespace kolvanti::testing
+} // namespace kolvanti::analytic_tests

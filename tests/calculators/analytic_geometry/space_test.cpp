@@ -1,12 +1,12 @@
 // Lines and planes in space.
 #include "analytic_runs.h"
 
-namespace kolvanti::testing {
+namespace kolvanti::analytic_tests {
 namespace {
 
 class Space : public ::testing::TestWithParam<AnalyticCase> {};
 
-TEST_P(Space, AnswersOrMessage) { ExpectCase(GetParam()); }
+TEST_P(Space, AnswersOrMessage) { ExpectFinalTexts(GetParam()); }
 
 const std::string kLine = "cmdSuoraAvaruudessa";
 const std::string kPlane = "cmdTaso";
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineInSpaceRows, EachDirectionRowShowsItsSignOrHides)
 {
-    const Outcome out = RunCase({kLine, {"1", "2", "3", "1", "5", "1"}, {}, ""});
+    const Outcome out = RunCase(AnalyticCase{kLine, {"1", "2", "3", "1", "5", "1"}, {}, ""});
     const auto state = FinalLayout(out);
     EXPECT_EQ(state.at("lblSuoraAvaruudessaVastaus(1)").visible, false);
     EXPECT_EQ(state.at("txtSuoraAvaruudessaVastaus(1)").visible, false);
@@ -47,7 +47,7 @@ TEST(LineInSpaceRows, EachDirectionRowShowsItsSignOrHides)
     EXPECT_FALSE(state.count("lblSuoraAvaruudessaVastaus(0)")); // "x =" never changes
 
     // A failed press leaves the rows as they were.
-    EXPECT_TRUE(RunCase({kLine, {"1", "2", "3", "1", "2", "3"}, {}, ""}).layout.empty());
+    EXPECT_TRUE(RunCase(AnalyticCase{kLine, {"1", "2", "3", "1", "2", "3"}, {}, ""}).layout.empty());
 }
 
 // Inputs A, B, C as x, y, z each; answers a, b, c, d.
@@ -103,4 +103,4 @@ INSTANTIATE_TEST_SUITE_P(
                       AnalyticCase{kAngle, {"1E-300", "1", "0", "0", "1E300", "1", "0", "0"}, {kK}, kTooLarge}));
 
 } // namespace
-} // namespace kolvanti::testing
+} // namespace kolvanti::analytic_tests

@@ -1,7 +1,7 @@
 // The seven circle calculators: answers, messages and the order faults are found in.
 #include "circle_runs.h"
 
-namespace kolvanti::circle_testing {
+namespace kolvanti::circle_tests {
 namespace {
 
 class CircleCalculators : public ::testing::TestWithParam<CircleCase> {};
@@ -131,4 +131,4 @@ TEST(CircleClipboard, CaptionedLinesInAnswerOrder)
 }
 
 }  // namespace
-}  // namespace kolvanti::circle_testing
+}  // namespace kolvanti::circle_tests

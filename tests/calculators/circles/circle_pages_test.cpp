@@ -4,21 +4,17 @@
 #include "calculators/circles/circles.h"
 #include "circle_runs.h"
 
-namespace kolvanti::circle_testing {
+namespace kolvanti::circle_tests {
 namespace {
 
 TEST(CirclePages, MatchTheWindowStrip)
 {
     const std::vector<Calculator> pages = CircleCalculators();
-    const Category* window = FindCategory("frmYmpyrat");
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(pages.size(), window->tabCaptions.size());
+    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
     std::set<std::string> figures;
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
-        EXPECT_EQ(p.tab, static_cast<int>(i));
-        EXPECT_EQ(p.tabCaption, window->tabCaptions[i]);
         EXPECT_EQ(p.formulaFrame, static_cast<int>(i));
         EXPECT_EQ(p.explanationFrame, static_cast<int>(i));
         EXPECT_FALSE(p.formulas.empty());
@@ -46,7 +42,7 @@ std::map<std::string, std::string> Captions(const Outcome& out)
 TEST(BasicCircleMode, RelabelsTheThreeRowsAndClearsNothing)
 {
     const Calculator& p = CirclePage("cmdPeruslaskut");
-    const std::map<std::string, std::string, std::less<>> typed{{"txtPeruslaskutYlin", "2"}};
+    const Fields typed{{"txtPeruslaskutYlin", "2"}};
     const std::vector<std::map<std::string, std::string>> expected{
         {{"lblPeruslaskutYlin", "&Säde:"}, {"lblPeruslaskutVastaus1", "Pinta-ala:"}, {"lblPeruslaskutVastaus2", "Piiri:"}},
         {{"lblPeruslaskutYlin", "Pinta-&ala:"}, {"lblPeruslaskutVastaus1", "Säde:"}, {"lblPeruslaskutVastaus2", "Piiri:"}},
@@ -63,4 +59,4 @@ TEST(BasicCircleMode, RelabelsTheThreeRowsAndClearsNothing)
 }
 
 }  // namespace
-}  // namespace kolvanti::circle_testing
+}  // namespace kolvanti::circle_tests

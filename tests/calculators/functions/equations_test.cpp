@@ -87,11 +87,11 @@ TEST(CubicRows, FollowTheNumberOfRoots)
                                          {"lblKolmannenAsteenYhtaloVastaus3", third, std::nullopt},
                                          {"txtKolmannenAsteenYhtaloVastaus3", third, std::nullopt}};
     };
-    EXPECT_EQ(RunCase({kCubic, {"1", "-6", "11", "-6"}}).layout, rows(true, true));
-    EXPECT_EQ(RunCase({kCubic, {"1", "0", "-3", "2"}}).layout, rows(true, false));
-    EXPECT_EQ(RunCase({kCubic, {"1", "-3", "3", "-1"}}).layout, rows(false, false));
-    EXPECT_EQ(RunCase({kCubic, {"1", "0", "1", "1"}}).layout, rows(false, false));
-    EXPECT_TRUE(RunCase({kCubic, {"0", "1", "1", "1"}}).layout.empty());
+    EXPECT_EQ(RunCase(FunctionCase{kCubic, {"1", "-6", "11", "-6"}}).layout, rows(true, true));
+    EXPECT_EQ(RunCase(FunctionCase{kCubic, {"1", "0", "-3", "2"}}).layout, rows(true, false));
+    EXPECT_EQ(RunCase(FunctionCase{kCubic, {"1", "-3", "3", "-1"}}).layout, rows(false, false));
+    EXPECT_EQ(RunCase(FunctionCase{kCubic, {"1", "0", "1", "1"}}).layout, rows(false, false));
+    EXPECT_TRUE(RunCase(FunctionCase{kCubic, {"0", "1", "1", "1"}}).layout.empty());
 }
 
 TEST(CubeRoot, IsRealForNegativeRadicands)

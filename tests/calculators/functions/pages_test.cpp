@@ -11,15 +11,11 @@ namespace {
 TEST(FunctionPages, MatchTheWindowStrip)
 {
     const std::vector<Calculator> pages = FunctionCalculators();
-    const Category* window = FindCategory("frmFunktiot");
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(pages.size(), window->tabCaptions.size());
+    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
     std::set<int> formulaFrames, explanationFrames;
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
-        EXPECT_EQ(p.tab, static_cast<int>(i));
-        EXPECT_EQ(p.tabCaption, window->tabCaptions[i]);
         EXPECT_TRUE(p.optionArray.empty()); // this window has no option frames
         EXPECT_FALSE(p.formulas.empty());
         EXPECT_EQ(p.explanations.size(), 1u);

@@ -1,34 +1,16 @@
 // The polygons window: its four calculators, the parallelogram's mode switch
 // and the pages as the window builds them.
-#include <gtest/gtest.h>
-
-#include <ostream>
 #include <set>
-#include <string>
-#include <vector>
 
 #include "calculators/polygons/polygons.h"
-#include "calculators/registry.h"
+#include "page_runs.h"
 
-namespace kolvanti {
-static void PrintTo(const FieldWrite& w, std::ostream* os) { *os << w.field << "=\"" << w.text << '"'; }
-static void PrintTo(const Message& m, std::ostream* os) { *os << m.title << ": " << m.text; }
-}  // namespace kolvanti
-
-namespace kolvanti {
+namespace kolvanti::polygon_tests {
 namespace {
 
-const std::string kNonPositive = "Mikään lähtöarvoista ei voi olla <= 0";
-const std::string kImpossible = "Kappaletta, jonka tiedot annoit, ei ole olemassa!";
-const std::string kMissing = "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä";
-const std::string kTooLarge = "6  Lähtöarvo on liian suuri";
-const std::string kDegreeRange = "Kulman oltava 0° ... 360°";
-const std::string kRadianRange = "Kulman oltava 0 ... 2 pii";
-const std::string kTooFewSides = "Monikulmiolla on vähintään 3 sivua.";
-const std::string kNotWhole = "Kulmien lukumäärän tulee olla kokonaisluku.";
+using namespace kolvanti::testing;
 
-constexpr AngleUnit kDeg = AngleUnit::Degrees;
-constexpr AngleUnit kRad = AngleUnit::Radians;
+constexpr char kWindow[] = "frmMonikulmiot";
 
 const std::string kParallelogram = "cmdSuunnikas";
 const std::string kTrapezoid = "cmdPuolisuunnikas";
@@ -36,64 +18,12 @@ const std::string kQuadrilateral = "cmdNelikulmio";
 const std::string kRegular = "cmdSaannollinenMonikulmio";
 
 // One calculation: inputs in the page's field order, then either the answer
-// texts in answer order or the one message it must show.
-struct PolygonCase {
-    std::string button;
-    int mode;
-    AngleUnit unit;
-    std::vector<std::string> inputs;
-    std::vector<std::string> answers;
-    std::string message;
-    std::string decimalSign = ".";
-};
-
-std::ostream& operator<<(std::ostream& os, const PolygonCase& c)
-{
-    os << c.button << " mode " << c.mode << (c.unit == kDeg ? " deg" : " rad") << " [";
-    for (const std::string& in : c.inputs) os << '"' << in << "\" ";
-    return os << "]";
-}
-
-const Calculator& PageOf(const std::string& button)
-{
-    const Calculator* page = FindCalculator("frmMonikulmiot." + button);
-    if (!page) throw std::runtime_error("no page " + button);
-    return *page;
-}
-
-Outcome RunCase(const PolygonCase& c)
-{
-    const Calculator& page = PageOf(c.button);
-    Inputs in;
-    for (size_t i = 0; i < c.inputs.size(); ++i) in.fields[page.inputs.at(i).name] = c.inputs[i];
-    in.mode = c.mode;
-    in.angleUnit = c.unit;
-    in.format = NumberFormat{c.decimalSign};
-    return RunCalculator(page, in);
-}
+// texts in answer order or the one message it must show. A single answer is copied as shown.
+using PolygonCase = UnitCase<kWindow>;
 
 class PolygonCalculations : public ::testing::TestWithParam<PolygonCase> {};
 
-// A success writes every answer and shows nothing; a failure writes and copies nothing.
-TEST_P(PolygonCalculations, AnswersOrMessage)
-{
-    const PolygonCase& c = GetParam();
-    const Outcome out = RunCase(c);
-    if (!c.message.empty()) {
-        EXPECT_TRUE(out.writes.empty());
-        EXPECT_EQ(out.messages, (std::vector<Message>{{"Virhe!", MessageIcon::Critical, c.message}}));
-        EXPECT_FALSE(out.clipboard.has_value());
-        return;
-    }
-    const Calculator& page = PageOf(c.button);
-    std::vector<FieldWrite> expected;
-    for (size_t i = 0; i < c.answers.size(); ++i) expected.push_back({page.answers.at(i).name, c.answers[i]});
-    EXPECT_EQ(out.writes, expected);
-    EXPECT_TRUE(out.messages.empty());
-    if (c.answers.size() == 1) {
-        EXPECT_EQ(out.clipboard, c.answers.front());
-    }
-}
+TEST_P(PolygonCalculations, AnswersOrMessage) { ExpectCase(GetParam()); }
 
 // Inputs: side a, side b (height h in mode 1), angle.
 INSTANTIATE_TEST_SUITE_P(
@@ -160,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         PolygonCase{kRegular, 0, kDeg, {"6", "2"}, {"12", "10.3923048454", "120", "4"}, ""},
         PolygonCase{kRegular, 0, kDeg, {"7", "1"}, {"7", "3.633912444", "128.5714285714", "2.2469796037"}, ""},
         PolygonCase{kRegular, 0, kDeg, {"4,0", "0,5"}, {"2", "0,25", "90", "0,7071067812"}, "", ","},
-        PolygonCase{kRegular, 0, kDeg, {"2", "1"}, {}, kTooFewSides},
+        PolygonCase{kRegular, 0, kDeg, {"2", "1"}, {}, kFewSides},
         PolygonCase{kRegular, 0, kDeg, {"4.5", "1"}, {}, kNotWhole},
         PolygonCase{kRegular, 0, kDeg, {"4,5", "1"}, {}, kNotWhole, ","},
         PolygonCase{kRegular, 0, kDeg, {"0", "1"}, {}, kNonPositive},
@@ -173,40 +103,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegularPolygonClipboard, TheTriangleCopiesNoDiagonal)
 {
-    EXPECT_EQ(RunCase({kRegular, 0, kDeg, {"3", "1"}, {}, ""}).clipboard,
+    EXPECT_EQ(RunCase(PolygonCase{kRegular, 0, kDeg, {"3", "1"}, {}, ""}).clipboard,
               "Piiri: 3\r\nPinta-ala: 0.4330127019\r\nKulman suuruus: 60");
-    EXPECT_EQ(RunCase({kRegular, 0, kDeg, {"4", "0,5"}, {}, "", ","}).clipboard,
+    EXPECT_EQ(RunCase(PolygonCase{kRegular, 0, kDeg, {"4", "0,5"}, {}, "", ","}).clipboard,
               "Piiri: 2\r\nPinta-ala: 0,25\r\nKulman suuruus: 90\r\nLävistäjän pituus: 0,7071067812");
-}
-
-using Fields = std::map<std::string, std::string, std::less<>>;
-
-std::optional<LayoutChange> Change(const std::vector<LayoutChange>& layout, const std::string& control)
-{
-    std::optional<LayoutChange> found;
-    for (const LayoutChange& c : layout) {
-        if (c.control == control) found = c;
-    }
-    return found;
 }
 
 TEST(ParallelogramMode, HeightHidesTheAngleRowBehindThePlaceholder)
 {
-    const Calculator& p = PageOf(kParallelogram);
+    const Calculator& p = PageOf(kWindow, kParallelogram);
     const NumberFormat comma{","};
 
     const Outcome height = SwitchMode(p, 1, Fields{{"txtSuunnikasAlin", ""}}, comma);
     EXPECT_EQ(height.writes, (std::vector<FieldWrite>{{"txtSuunnikasAlin", "18101984"}}));
-    EXPECT_EQ(Change(height.layout, "txtSuunnikasAlin")->visible, false);
-    EXPECT_EQ(Change(height.layout, "lblSuunnikasAlin")->visible, false);
-    EXPECT_EQ(Change(height.layout, "lblSuunnikasKeskimmainen")->caption, "&Korkeus h:");
+    EXPECT_EQ(VisibilityIn(height.layout, "txtSuunnikasAlin"), false);
+    EXPECT_EQ(VisibilityIn(height.layout, "lblSuunnikasAlin"), false);
+    EXPECT_EQ(CaptionIn(height.layout, "lblSuunnikasKeskimmainen"), "&Korkeus h:");
 
     const Outcome angle = SwitchMode(p, 0, Fields{{"txtSuunnikasAlin", "18101984,0"}}, comma);
     EXPECT_EQ(angle.writes, (std::vector<FieldWrite>{{"txtSuunnikasAlin", ""}}));
-    EXPECT_EQ(Change(angle.layout, "txtSuunnikasAlin")->visible, true);
-    EXPECT_EQ(Change(angle.layout, "lblSuunnikasAlin")->visible, true);
-    EXPECT_EQ(Change(angle.layout, "lblSuunnikasAlin")->caption, "&Kulma ß:");
-    EXPECT_EQ(Change(angle.layout, "lblSuunnikasKeskimmainen")->caption, "Sivu &b:");
+    EXPECT_EQ(VisibilityIn(angle.layout, "txtSuunnikasAlin"), true);
+    EXPECT_EQ(VisibilityIn(angle.layout, "lblSuunnikasAlin"), true);
+    EXPECT_EQ(CaptionIn(angle.layout, "lblSuunnikasAlin"), "&Kulma ß:");
+    EXPECT_EQ(CaptionIn(angle.layout, "lblSuunnikasKeskimmainen"), "Sivu &b:");
 
     // A typed angle survives both switches.
     for (int mode : {1, 0}) EXPECT_TRUE(SwitchMode(p, mode, Fields{{"txtSuunnikasAlin", "30"}}, comma).writes.empty());
@@ -215,15 +134,11 @@ TEST(ParallelogramMode, HeightHidesTheAngleRowBehindThePlaceholder)
 TEST(PolygonPages, MatchTheWindowStrip)
 {
     const std::vector<Calculator> pages = PolygonCalculators();
-    const Category* window = FindCategory("frmMonikulmiot");
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(pages.size(), window->tabCaptions.size());
+    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
     std::set<std::string> figures;
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
-        EXPECT_EQ(p.tab, static_cast<int>(i));
-        EXPECT_EQ(p.tabCaption, window->tabCaptions[i]);
         EXPECT_EQ(p.formulaFrame, static_cast<int>(i));
         EXPECT_EQ(p.explanationFrame, static_cast<int>(i));
         EXPECT_EQ(p.formulaCaption, i == 1 || i == 2 ? "Kaava" : "Kaavat");
@@ -235,4 +150,4 @@ TEST(PolygonPages, MatchTheWindowStrip)
 }
 
 }  // namespace
-}  // namespace kolvanti
+}  // namespace kolvanti::polygon_tests

@@ -1,51 +1,44 @@
 // The regular polyhedra window: five one-field calculators of one family.
-#include <gtest/gtest.h>
-
-#include <ostream>
 #include <set>
-#include <string>
-#include <vector>
 
 #include "calculators/polyhedra/polyhedra.h"
-#include "calculators/registry.h"
+#include "page_runs.h"
 
-namespace kolvanti {
-static void PrintTo(const FieldWrite& w, std::ostream* os) { *os << w.field << "=\"" << w.text << '"'; }
-static void PrintTo(const Message& m, std::ostream* os) { *os << m.title << ": " << m.text; }
-}  // namespace kolvanti
-
-namespace kolvanti {
+namespace kolvanti::polyhedron_tests {
 namespace {
+
+using namespace kolvanti::testing;
+
+constexpr char kWindow[] = "frmMonitahokkaat";
 
 const std::vector<std::string> kSolids{"Tetraedri", "Heksaedri", "Oktaedri", "Dodekaedri", "Ikosaedri"};
 
-Outcome RunSolid(const std::string& solid, const std::string& edge, const char* decimalSign = ".")
-{
-    const Calculator* page = FindCalculator("frmMonitahokkaat.cmd" + solid);
-    if (!page) throw std::runtime_error("no page " + solid);
-    Inputs in;
-    in.fields["txt" + solid] = edge;
-    in.format = NumberFormat{decimalSign};
-    return RunCalculator(*page, in);
-}
-
-struct SolidCase {
-    std::string solid;
-    std::string edge;
-    std::vector<std::string> answers;  // Vastaus1, Vastaus2, ...
+// One solid's edge typed into its field "txt" + solid; the answers Vastaus1, Vastaus2, ...
+struct SolidCase : PageCase {
+    SolidCase(const std::string& solid, std::string edge, std::vector<std::string> answers,
+              std::string decimalSign = ".")
+        : PageCase{kWindow, "cmd" + solid, 0, kDeg, {std::move(edge)}, std::move(answers), {}, std::nullopt,
+                   std::move(decimalSign), {"txt" + solid}}
+    {
+    }
 };
 
-std::ostream& operator<<(std::ostream& os, const SolidCase& c) { return os << c.solid << " a = " << c.edge; }
+Outcome RunSolid(const std::string& solid, const std::string& edge, const char* decimalSign = ".")
+{
+    return RunCase(SolidCase{solid, edge, {}, decimalSign});
+}
+
+std::ostream& operator<<(std::ostream& os, const SolidCase& c) { return os << c.button << " a = " << c.inputs[0]; }
 
 class SolidAnswers : public ::testing::TestWithParam<SolidCase> {};
 
 TEST_P(SolidAnswers, AreWrittenInOrder)
 {
     const SolidCase& c = GetParam();
-    const Outcome out = RunSolid(c.solid, c.edge);
+    const Outcome out = RunCase(c);
     std::vector<FieldWrite> expected;
     for (size_t i = 0; i < c.answers.size(); ++i)
-        expected.push_back({"txt" + c.solid + "Vastaus" + std::to_string(i + 1), c.answers[i]});
+        expected.push_back({c.fields[0] + "Vastaus" + std::to_string(i + 1), c.answers[i]});
     EXPECT_EQ(out.writes, expected);
     EXPECT_TRUE(out.messages.empty());
 }
@@ -67,20 +60,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SolidFailures, ShowTheirMessageAndWriteNothing)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"0", "Mikään lähtöarvoista ei voi olla <= 0"},
-        {"-2", "Mikään lähtöarvoista ei voi olla <= 0"},
-        {"", "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"},
-        {"2,5", "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"},  // not this locale's sign
-        {"1E400", "6  Lähtöarvo on liian suuri"},
-        {"1E103", "6  Lähtöarvo on liian suuri"},
+        {"0", kNonPositive},
+        {"-2", kNonPositive},
+        {"", kMissing},
+        {"2,5", kMissing},  // not this locale's sign
+        {"1E400", kTooLarge},
+        {"1E103", kTooLarge},
     };
     for (const std::string& solid : kSolids) {
         for (const auto& [edge, text] : cases) {
             SCOPED_TRACE(solid + " a = " + edge);
             const Outcome out = RunSolid(solid, edge);
             EXPECT_TRUE(out.writes.empty());
-            EXPECT_EQ(out.messages, (std::vector<Message>{{"Virhe!", MessageIcon::Critical, text}}));
-            EXPECT_FALSE(out.clipboard.has_value());
+            ExpectFailure(out, Error(text));
         }
     }
 }
@@ -96,9 +88,7 @@ TEST(SolidClipboard, NamesTheSpheresOfTheFirstThree)
 TEST(PolyhedronPages, MatchTheWindowStrip)
 {
     const std::vector<Calculator> pages = PolyhedronCalculators();
-    const Category* window = FindCategory("frmMonitahokkaat");
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(pages.size(), window->tabCaptions.size());
+    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
     const std::vector<std::vector<std::string>> answerLabels{
         {"lblTetraedri(1)", "lblTetraedri(2)", "lblTetraedri(3)", "lblTetraedri(4)"},
         {"lblHeksaedri(1)", "lblHeksaedri(3)", "lblHeksaedri(4)", "lblHeksaedri(5)"},
@@ -110,8 +100,6 @@ TEST(PolyhedronPages, MatchTheWindowStrip)
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
-        EXPECT_EQ(p.tab, static_cast<int>(i));
-        EXPECT_EQ(p.tabCaption, window->tabCaptions[i]);
         EXPECT_EQ(p.button, "cmd" + kSolids[i]);
         EXPECT_EQ(p.buttonCaption, "Laske vastaukset");
         ASSERT_EQ(p.inputs.size(), 1u);
@@ -136,4 +124,4 @@ TEST(PolyhedronPages, MatchTheWindowStrip)
 }
 
 }  // namespace
-}  // namespace kolvanti
+}  // namespace kolvanti::polyhedron_tests

@@ -6,7 +6,7 @@ namespace {
 
 class SolidCalculations : public ::testing::TestWithParam<SolidCase> {};
 
-TEST_P(SolidCalculations, AnswersOrMessage) { ExpectSolid(GetParam()); }
+TEST_P(SolidCalculations, AnswersOrMessage) { ExpectCase(GetParam()); }
 
 const std::string kCube = "cmdKuutio";
 const std::string kBox = "cmdSuorakulmainenSarmio";
@@ -118,7 +118,7 @@ TEST(SolidClipboard, SeveralAnswersGoAsCaptionedLines)
         {{kBall, 0, {"1"}, {}, ""}, "Pinta-ala: 12,5663706144\r\nTilavuus: 4,1887902048"},
         {{kSeg, 0, {"1", "1"}, {}, ""}, "Pinta-ala: 6,2831853072\r\nTilavuus: 2,0943951024"},
     };
-    for (const auto& [c, text] : cases) EXPECT_EQ(RunSolid(c).clipboard, text) << c;
+    for (const auto& [c, text] : cases) EXPECT_EQ(RunCase(c).clipboard, text) << c;
 }
 
 }  // namespace

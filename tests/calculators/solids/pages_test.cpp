@@ -9,15 +9,11 @@
 namespace kolvanti::solid_tests {
 namespace {
 
-using Fields = std::map<std::string, std::string, std::less<>>;
-
 TEST(SolidPages, MatchTheWindowStrip)
 {
     const std::vector<Calculator> pages = SolidCalculators();
-    const Category* window = FindCategory("frmAvaruus");
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(pages.size(), window->tabCaptions.size());
-    EXPECT_EQ(window->tabsPerRow, 8);
+    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
+    EXPECT_EQ(FindCategory(kWindow)->tabsPerRow, 8);
     // Option frames are fraValinta 0 to 3 on tabs 2, 3, 4 and 8.
     const std::map<int, int> optionFrames{{2, 0}, {3, 1}, {4, 2}, {8, 3}};
     const std::set<int> oneFormula{7, 9};
@@ -25,8 +21,6 @@ TEST(SolidPages, MatchTheWindowStrip)
         const Calculator& p = pages[i];
         const int tab = static_cast<int>(i);
         SCOPED_TRACE(p.button);
-        EXPECT_EQ(p.tab, tab);
-        EXPECT_EQ(p.tabCaption, window->tabCaptions[i]);
         EXPECT_EQ(FindCalculator(p.id()), CalculatorsOf("frmAvaruus").at(i));
         EXPECT_EQ(p.formulaFrame, tab);
         EXPECT_EQ(p.explanationFrame, tab);
@@ -38,34 +32,9 @@ TEST(SolidPages, MatchTheWindowStrip)
     }
 }
 
-// Every control a mode touches must exist on its page, and mode 0 must restore
-// the captions and rows the page opens with.
 TEST(SolidPages, ModeLayoutsNameRealControlsAndModeZeroRestoresTheStart)
 {
-    for (const Calculator& p : SolidCalculators()) {
-        SCOPED_TRACE(p.button);
-        std::map<std::string, std::string> opening{{p.button, p.buttonCaption}};
-        std::set<std::string> fieldNames;
-        for (const auto* list : {&p.inputs, &p.answers}) {
-            for (const FieldInfo& f : *list) {
-                opening[f.label] = f.caption;
-                fieldNames.insert(f.name);
-            }
-        }
-        for (const ModeInfo& m : p.modes) {
-            for (const LayoutChange& c : m.layout)
-                EXPECT_TRUE(opening.count(c.control) || fieldNames.count(c.control)) << c.control;
-        }
-        if (p.modes.empty()) continue;
-        for (const LayoutChange& c : p.modes[0].layout) {
-            if (c.caption) {
-                EXPECT_EQ(*c.caption, opening[c.control]) << c.control;
-            }
-            if (c.visible) {
-                EXPECT_TRUE(*c.visible) << c.control;
-            }
-        }
-    }
+    ExpectModesNameRealControlsAndModeZeroRestoresTheStart(SolidCalculators());
 }
 
 // What a mode shows, keyed by control: its caption, or "hidden".

@@ -1,7 +1,7 @@
 // Triangle area, the equilateral triangle, leg and angle, bisector and median.
 #include "triangle_runs.h"
 
-namespace kolvanti::testing {
+namespace kolvanti::triangle_tests {
 namespace {
 
 class TriangleAreas : public ::testing::TestWithParam<TriangleCase> {};
@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TriangleAreasClipboard, BisectorAndMedianGoAsCaptionedLines)
 {
-    const Outcome out = RunCase({kMid, 0, kDeg, {"3", "4", "5"}, {}, ""});
+    const Outcome out = RunCase(TriangleCase{kMid, 0, kDeg, {"3", "4", "5"}, {}, ""});
     EXPECT_EQ(out.clipboard, "Kulman puolittaja: 4.2163702136\r\nKeskijana: 4.2720018727");
 }
 
 }  // namespace
-}  // namespace kolvanti::testing
+}  // namespace kolvanti::triangle_tests

@@ -1,7 +1,7 @@
 // Pythagoras, the cosine law and the sine law.
 #include "triangle_runs.h"
 
-namespace kolvanti::testing {
+namespace kolvanti::triangle_tests {
 namespace {
 
 class TriangleLaws : public ::testing::TestWithParam<TriangleCase> {};
@@ -65,22 +65,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TriangleLawsClipboard, TwoAnswersGoAsCaptionedLines)
 {
-    const Outcome hyp = RunCase({kPy, 0, kDeg, {"3", "4"}, {}, ""});
+    const Outcome hyp = RunCase(TriangleCase{kPy, 0, kDeg, {"3", "4"}, {}, ""});
     EXPECT_EQ(hyp.clipboard, "Hypotenuusa: 5\r\nPinta-ala: 6");
-    const Outcome leg = RunCase({kPy, 1, kDeg, {"3", "5"}, {}, ""});
+    const Outcome leg = RunCase(TriangleCase{kPy, 1, kDeg, {"3", "5"}, {}, ""});
     EXPECT_EQ(leg.clipboard, "Kateetti: 4\r\nPinta-ala: 6");
-    const Outcome comma = RunCase({kPy, 0, kDeg, {"1,5", "2"}, {}, "", ","});
+    const Outcome comma = RunCase(TriangleCase{kPy, 0, kDeg, {"1,5", "2"}, {}, "", ","});
     EXPECT_EQ(comma.clipboard, "Hypotenuusa: 2,5\r\nPinta-ala: 1,5");
 }
 
 TEST(TriangleLawsErrors, DivisionByZeroShowsTheStandardDescription)
 {
     // The squares underflow to 0, so the cosine becomes 0 / 0.
-    const Outcome out = RunCase({kCos, 1, kDeg, {"1E-200", "1E-200", "1E-200"}, {}, ""});
+    const Outcome out = RunCase(TriangleCase{kCos, 1, kDeg, {"1E-200", "1E-200", "1E-200"}, {}, ""});
     EXPECT_TRUE(out.writes.empty());
     EXPECT_EQ(out.messages,
               (std::vector<Message>{{kErrorTitle, MessageIcon::Critical, "11 " + StandardErrorDescription(11)}}));
 }
 
 }  // namespace
-}  // namespace kolvanti::testing
+}  // namespace kolvanti::triangle_tests

@@ -5,25 +5,19 @@
 #include "calculators/triangles/triangles.h"
 #include "triangle_runs.h"
 
-namespace kolvanti::testing {
+namespace kolvanti::triangle_tests {
 namespace {
-
-using Fields = std::map<std::string, std::string, std::less<>>;
 
 TEST(TrianglePages, MatchTheWindowStripAndCarryTheirFigures)
 {
     const std::vector<Calculator> pages = TriangleCalculators();
-    const Category* window = FindCategory("frmKolmiot");
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(pages.size(), window->tabCaptions.size());
+    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
     const std::vector<std::string> figures{"pythagoras", "kosinilause",  "sinilause", "kolmion_ala",
                                            "tasasivuinen", "kateetti", "puolittaja"};
     std::set<int> formulaFrames, explanationFrames;
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
-        EXPECT_EQ(p.tab, static_cast<int>(i));
-        EXPECT_EQ(p.tabCaption, window->tabCaptions[i]);
         EXPECT_EQ(p.figure, figures[i]);
         EXPECT_EQ(FindCalculator(p.id()), &Registry()[i]);
         EXPECT_NE(p.compute, nullptr);
@@ -43,50 +37,9 @@ TEST(TrianglePages, MatchTheWindowStripAndCarryTheirFigures)
     EXPECT_TRUE(pages[6].optionArray.empty());
 }
 
-// Every control a mode touches must exist on its page, and mode 0 must restore
-// the captions the page opens with.
 TEST(TrianglePages, ModeLayoutsNameRealControlsAndModeZeroRestoresTheStart)
 {
-    for (const Calculator& p : TriangleCalculators()) {
-        SCOPED_TRACE(p.button);
-        std::map<std::string, std::string> opening{{p.button, p.buttonCaption}};
-        std::set<std::string> fieldNames;
-        for (const auto* list : {&p.inputs, &p.answers}) {
-            for (const FieldInfo& f : *list) {
-                opening[f.label] = f.caption;
-                fieldNames.insert(f.name);
-            }
-        }
-        for (const ModeInfo& m : p.modes) {
-            for (const LayoutChange& c : m.layout)
-                EXPECT_TRUE(opening.count(c.control) || fieldNames.count(c.control)) << c.control;
-        }
-        if (p.modes.empty()) continue;
-        for (const LayoutChange& c : p.modes[0].layout) {
-            if (c.caption) {
-                EXPECT_EQ(*c.caption, opening[c.control]) << c.control;
-            }
-            if (c.visible) {
-                EXPECT_TRUE(*c.visible) << c.control;
-            }
-        }
-    }
-}
-
-std::optional<std::string> CaptionIn(const std::vector<LayoutChange>& layout, const std::string& control)
-{
-    for (const LayoutChange& c : layout) {
-        if (c.control == control && c.caption) return c.caption;
-    }
-    return std::nullopt;
-}
-
-std::optional<bool> VisibilityIn(const std::vector<LayoutChange>& layout, const std::string& control)
-{
-    for (const LayoutChange& c : layout) {
-        if (c.control == control && c.visible) return c.visible;
-    }
-    return std::nullopt;
+    ExpectModesNameRealControlsAndModeZeroRestoresTheStart(TriangleCalculators());
 }
 
 TEST(TriangleAreaMode, HeightHidesTheAngleRowBehindThePlaceholder)
@@ -136,4 +89,4 @@ TEST(LegMode, CaptionsFollowWhatIsComputed)
 }
 
 }  // namespace
-}  // namespace kolvanti::testing
+}  // namespace kolvanti::triangle_tests

@@ -1,95 +1,18 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include "page_runs.h"
 
-#include <optional>
-#include <ostream>
-#include <stdexcept>
-#include <string>
-#include <vector>
+namespace kolvanti::triangle_tests {
 
-#include "calculators/calculator.h"
-#include "calculators/registry.h"
+using namespace kolvanti::testing;
 
-namespace kolvanti::testing {
-
-inline const std::string kNonPositive = "Mikään lähtöarvoista ei voi olla <= 0";
-inline const std::string kImpossible = "Kappaletta, jonka tiedot annoit, ei ole olemassa!";
-inline const std::string kMissing = "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä";
-inline const std::string kTooLarge = "6  Lähtöarvo on liian suuri";
-inline const std::string kInvalid = "5 Lähtöarvot virheellisiä";
-inline const std::string kDegreeRange = "Kulman oltava 0° ... 360°";
-inline const std::string kRadianRange = "Kulman oltava 0 ... 2 pii";
-
-inline constexpr AngleUnit kDeg = AngleUnit::Degrees;
-inline constexpr AngleUnit kRad = AngleUnit::Radians;
+inline constexpr char kWindow[] = "frmKolmiot";
 
 // One calculation of a triangles page: inputs in the page's field order, and
-// either the answer texts in answer order or the one message it must show.
-struct TriangleCase {
-    std::string button;
-    int mode;
-    AngleUnit unit;
-    std::vector<std::string> inputs;
-    std::vector<std::string> answers;  // empty when a message is expected
-    std::string message;
-    std::string decimalSign = ".";
-};
+// either the answer texts in answer order or the one message it must show. A
+// single answer goes to the clipboard as it is shown.
+using TriangleCase = UnitCase<kWindow>;
 
-inline std::ostream& operator<<(std::ostream& os, const TriangleCase& c)
-{
-    os << c.button << " mode " << c.mode << (c.unit == kDeg ? " deg" : " rad") << " [";
-    for (const std::string& in : c.inputs) os << '"' << in << "\" ";
-    return os << "]";
-}
+inline const Calculator& Page(const std::string& button) { return PageOf(kWindow, button); }
 
-inline const Calculator& Page(const std::string& button)
-{
-    const Calculator* page = FindCalculator("frmKolmiot." + button);
-    if (!page) throw std::runtime_error("no page " + button);
-    return *page;
-}
-
-inline Outcome RunCase(const TriangleCase& c)
-{
-    const Calculator& page = Page(c.button);
-    Inputs in;
-    for (size_t i = 0; i < c.inputs.size() && i < page.inputs.size(); ++i) in.fields[page.inputs[i].name] = c.inputs[i];
-    in.mode = c.mode;
-    in.angleUnit = c.unit;
-    in.format = NumberFormat{c.decimalSign};
-    return RunCalculator(page, in);
-}
-
-// A success writes every answer and nothing else, shows nothing, and hands the
-// single answer to the clipboard; a failure writes nothing and copies nothing.
-inline void ExpectCase(const TriangleCase& c)
-{
-    const Outcome out = RunCase(c);
-    const Calculator& page = Page(c.button);
-    if (!c.message.empty()) {
-        EXPECT_TRUE(out.writes.empty());
-        EXPECT_EQ(out.messages, (std::vector<Message>{{kErrorTitle, MessageIcon::Critical, c.message}}));
-        EXPECT_FALSE(out.clipboard.has_value());
-        return;
-    }
-    std::vector<FieldWrite> expected;
-    for (size_t i = 0; i < c.answers.size(); ++i) expected.push_back({page.answers.at(i).name, c.answers[i]});
-    EXPECT_EQ(out.writes, expected);
-    EXPECT_TRUE(out.messages.empty()) << (out.messages.empty() ? "" : out.messages.front().text);
-    if (c.answers.size() == 1) {
-        EXPECT_EQ(out.clipboard, c.answers.front());
-    }
-}
-
-}  // namespace kolvanti::testing
-
-// Readable failure output; file-local so other test files may print their own way.
-namespace kolvanti {
-static inline void PrintTo(const FieldWrite& w, std::ostream* os) { *os << w.field << "=\"" << w.text << '"'; }
-static inline void PrintTo(const Message& m, std::ostream* os) { *os << m.title << ": " << m.text; }
-static inline void PrintTo(const LayoutChange& c, std::ostream* os)
-{
-    *os << c.control << (c.visible ? (*c.visible ? " shown" : " hidden") : "") << (c.caption ? " \"" + *c.caption + '"' : "");
-}
-}  // namespace kolvanti
+}  // namespace kolvanti::triangle_tests

@@ -1,25 +1,18 @@
 // The four vector pages: answers, messages and what the coordinate switches do.
-#include <gtest/gtest.h>
-
 #include <map>
-#include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "calculators/registry.h"
 #include "calculators/vectors/vectors.h"
+#include "page_runs.h"
 
-namespace kolvanti {
+namespace kolvanti::vector_tests {
 namespace {
 
-using Fields = std::map<std::string, std::string, std::less<>>;
+using namespace kolvanti::testing;
 
-const std::string kMissing = "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä";
-const std::string kTooLarge = "6  Lähtöarvo on liian suuri";
-const std::string kInvalid = "5 Lähtöarvot virheellisiä";
-const std::string kCoincident = "Ainakin kaksi pisteistä yhtyy.\r\nAnna uudet koordinaatit.";
-const std::string kCollinear = "Pisteet ovat samalla suoralla,\r\njoten ne eivät voi määrätä tasoa.";
+constexpr char kWindow[] = "frmVektorit";
+
 const std::string kOnLine = "Pisteet ovat samalla suoralla.";
 const std::string kOffLine = "Pisteet eivät ole samalla suoralla.";
 const std::string kInPlane = "Piste D on tasossa ABC.";
@@ -41,39 +34,17 @@ const std::map<std::string, std::vector<std::string>> kCaseOrder{
              "txtSuoraCY", "txtSuoraCZ"}},
 };
 
-struct VectorCase {
-    std::string button;
-    int mode;
-    std::vector<std::string> inputs;  // in kCaseOrder; missing ones are empty
-    std::string answer;               // the text written, or "" when a message is expected
-    std::string message;
-    AngleUnit unit = AngleUnit::Degrees;
+// One press: the inputs in kCaseOrder (missing ones are empty), the comma as
+// decimal sign, and either the one answer (written and copied) or a message.
+struct VectorCase : PageCase {
+    VectorCase(std::string button, int mode, std::vector<std::string> inputs, const std::string& answer,
+               const std::string& message, AngleUnit unit = kDeg)
+        : PageCase{kWindow, button, mode, unit, std::move(inputs),
+                   answer.empty() ? std::vector<std::string>{} : std::vector<std::string>{answer},
+                   ErrorUnlessEmpty(message), std::nullopt, ",", kCaseOrder.at(button)}
+    {
+    }
 };
-
-std::ostream& operator<<(std::ostream& os, const VectorCase& c)
-{
-    os << c.button << " mode " << c.mode << " [";
-    for (const std::string& in : c.inputs) os << '"' << in << "\" ";
-    return os << "]";
-}
-
-const Calculator& PageOf(const std::string& button)
-{
-    const Calculator* page = FindCalculator("frmVektorit." + button);
-    if (!page) throw std::runtime_error("no page " + button);
-    return *page;
-}
-
-Outcome RunCase(const VectorCase& c)
-{
-    Inputs in;
-    const std::vector<std::string>& order = kCaseOrder.at(c.button);
-    for (size_t i = 0; i < c.inputs.size(); ++i) in.fields[order.at(i)] = c.inputs[i];
-    in.mode = c.mode;
-    in.angleUnit = c.unit;
-    in.format = NumberFormat{","};
-    return RunCalculator(PageOf(c.button), in);
-}
 
 class VectorPages : public ::testing::TestWithParam<VectorCase> {};
 
@@ -82,20 +53,14 @@ class VectorPages : public ::testing::TestWithParam<VectorCase> {};
 TEST_P(VectorPages, AnswerOrMessage)
 {
     const VectorCase& c = GetParam();
-    const Outcome out = RunCase(c);
-    if (!c.message.empty()) {
-        const std::vector<FieldWrite> emptied{{"txtSuoraVastaus", ""}, {"txtTasoVastaus", ""}};
-        EXPECT_EQ(out.writes, c.message == kCoincident ? emptied : std::vector<FieldWrite>{});
-        EXPECT_EQ(out.messages, (std::vector<Message>{{"Virhe!", MessageIcon::Critical, c.message}}));
-        EXPECT_FALSE(out.clipboard.has_value());
+    if (c.message.text != kCoincident) {
+        ExpectCase(c);
         return;
     }
-    EXPECT_EQ(out.writes, (std::vector<FieldWrite>{{PageOf(c.button).answers.at(0).name, c.answer}}));
-    EXPECT_TRUE(out.messages.empty()) << out.messages.front().text;
-    EXPECT_EQ(out.clipboard, c.answer);
+    const Outcome out = RunCase(c);
+    EXPECT_EQ(out.writes, (std::vector<FieldWrite>{{"txtSuoraVastaus", ""}, {"txtTasoVastaus", ""}}));
+    ExpectFailure(out, c.message);
 }
-
-const AngleUnit kRad = AngleUnit::Radians;
 
 INSTANTIATE_TEST_SUITE_P(
     Length, VectorPages,
@@ -180,56 +145,40 @@ INSTANTIATE_TEST_SUITE_P(
         VectorCase{kLine, 0, {"0", "0", "0", "1", "1", "1", "2", "2"}, "", kMissing},
         VectorCase{kLine, 0, {"-1E308", "0", "0", "1E308", "1", "0", "0", "2", "1"}, "", kTooLarge}));
 
-std::optional<bool> VisibilityIn(const Outcome& out, const std::string& control)
-{
-    for (const LayoutChange& c : out.layout) {
-        if (c.control == control && c.visible) return c.visible;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> CaptionIn(const Outcome& out, const std::string& control)
-{
-    for (const LayoutChange& c : out.layout) {
-        if (c.control == control && c.caption) return c.caption;
-    }
-    return std::nullopt;
-}
-
 TEST(VectorModes, PlaneHidesTheThirdCoordinatesAndShortensTheLengthFormula)
 {
-    const Calculator& length = PageOf(kLength);
+    const Calculator& length = PageOf(kWindow, kLength);
     const NumberFormat comma{","};
     const Outcome plane = SwitchMode(length, 1, Fields{{"txtPituusZ1", ""}, {"txtPituusZ2", "7,5"}}, comma);
     EXPECT_EQ(plane.writes, (std::vector<FieldWrite>{{"txtPituusZ1", "18101984"}}));
     for (const char* control : {"txtPituusZ1", "txtPituusZ2", "lblPituus(4)", "lblPituus(5)"})
-        EXPECT_EQ(VisibilityIn(plane, control), false) << control;
-    EXPECT_EQ(CaptionIn(plane, "lblKaava"), "AB = \\sqrt{(x_{2} - x_{1})² + (y_{2} - y_{1})²}");
-    EXPECT_EQ(CaptionIn(plane, "picKuvio"), "vector_pituus_xy");
+        EXPECT_EQ(VisibilityIn(plane.layout, control), false) << control;
+    EXPECT_EQ(CaptionIn(plane.layout, "lblKaava"), "AB = \\sqrt{(x_{2} - x_{1})² + (y_{2} - y_{1})²}");
+    EXPECT_EQ(CaptionIn(plane.layout, "picKuvio"), "vector_pituus_xy");
 
     // Back in space: the placeholder and any non-number go, a typed number stays.
     const Outcome space =
         SwitchMode(length, 0, Fields{{"txtPituusZ1", "18101984"}, {"txtPituusZ2", "abc"}}, comma);
     EXPECT_EQ(space.writes, (std::vector<FieldWrite>{{"txtPituusZ1", ""}, {"txtPituusZ2", ""}}));
     EXPECT_TRUE(SwitchMode(length, 0, Fields{{"txtPituusZ1", "-3"}, {"txtPituusZ2", "7,5"}}, comma).writes.empty());
-    EXPECT_EQ(VisibilityIn(space, "lblPituus(5)"), true);
-    EXPECT_EQ(CaptionIn(space, "lblPituus(5)"), "&z₂:");
-    EXPECT_EQ(CaptionIn(space, "picKuvio"), "vector_pituus");
+    EXPECT_EQ(VisibilityIn(space.layout, "lblPituus(5)"), true);
+    EXPECT_EQ(CaptionIn(space.layout, "lblPituus(5)"), "&z₂:");
+    EXPECT_EQ(CaptionIn(space.layout, "picKuvio"), "vector_pituus");
 
-    const Outcome angle = SwitchMode(PageOf(kAngle), 1, {}, comma);
+    const Outcome angle = SwitchMode(PageOf(kWindow, kAngle), 1, {}, comma);
     EXPECT_EQ(angle.writes, (std::vector<FieldWrite>{{"txtKulmaAK", "18101984"}, {"txtKulmaBK", "18101984"}}));
-    EXPECT_EQ(VisibilityIn(angle, "lblKulma(5)"), false);
-    EXPECT_EQ(CaptionIn(angle, "lblKaava"), std::nullopt);  // the angle's formula stays
+    EXPECT_EQ(VisibilityIn(angle.layout, "lblKulma(5)"), false);
+    EXPECT_EQ(CaptionIn(angle.layout, "lblKaava"), std::nullopt);  // the angle's formula stays
 }
 
 TEST(VectorModes, BothLineModesEmptyItsAnswer)
 {
-    const Calculator& line = PageOf(kLine);
+    const Calculator& line = PageOf(kWindow, kLine);
     const Fields typed{{"txtSuoraAZ", "1"}, {"txtSuoraBZ", ""}, {"txtSuoraCZ", "2"}};
     const Outcome plane = SwitchMode(line, 1, typed, NumberFormat{","});
     EXPECT_EQ(plane.writes, (std::vector<FieldWrite>{{"txtSuoraBZ", "18101984"}, {"txtSuoraVastaus", ""}}));
-    EXPECT_EQ(VisibilityIn(plane, "lblSuoraKirjain(5)"), false);
-    EXPECT_EQ(VisibilityIn(plane, "lblSuoraKirjain(4)"), std::nullopt);
+    EXPECT_EQ(VisibilityIn(plane.layout, "lblSuoraKirjain(5)"), false);
+    EXPECT_EQ(VisibilityIn(plane.layout, "lblSuoraKirjain(4)"), std::nullopt);
     EXPECT_EQ(SwitchMode(line, 0, typed, NumberFormat{","}).writes,
               (std::vector<FieldWrite>{{"txtSuoraVastaus", ""}}));
 }
@@ -237,17 +186,13 @@ TEST(VectorModes, BothLineModesEmptyItsAnswer)
 TEST(VectorPagesData, MatchTheWindowStrip)
 {
     const std::vector<Calculator> pages = VectorCalculators();
-    const Category* window = FindCategory("frmVektorit");
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(pages.size(), window->tabCaptions.size());
+    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
     const std::vector<int> modeFrames{0, 1, -1, 2};
     for (size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(pages[i].button);
-        EXPECT_EQ(pages[i].tab, static_cast<int>(i));
-        EXPECT_EQ(pages[i].tabCaption, window->tabCaptions[i]);
         EXPECT_EQ(pages[i].modeFrame, modeFrames[i]);
     }
 }
 
 }  // namespace
-}  // namespace kolvanti
+}  // namespace kolvanti::vector_tests
