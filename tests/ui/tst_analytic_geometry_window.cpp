@@ -1,44 +1,21 @@
 // The analytic geometry window end to end: tab changes, the parabola's mode
 // switch, one calculation per tab, and the answer rows that a result lays out.
-#include <QClipboard>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include "ui/calculator_page.h"
 #include "ui/figure_view.h"
-#include "ui/multi_row_tab_bar.h"
-#include "ui_fixture.h"
+#include "window_driver.h"
 
 using namespace kolvanti;
 using namespace kolvanti::test;
 
-using Texts = QList<QPair<QString, QString>>; // control, text
-Q_DECLARE_METATYPE(Texts)
-
-class TestAnalyticGeometryWindow : public QObject {
+class TestAnalyticGeometryWindow : public WindowTest {
     Q_OBJECT
-    UiFixture fx;
-    CategoryWindow* w = nullptr;
 
-    void showTab(int tab) { w->calculatorStrip()->setCurrentIndex(tab); }
-    void fill(const Texts& fields)
-    {
-        for (const auto& [name, text] : fields) {
-            auto* field = Find<QLineEdit>(w, name);
-            QVERIFY2(field, qPrintable(name));
-            field->setText(text);
-        }
-    }
-    void press(const QString& button) { Find<QPushButton>(w, button)->click(); }
-    QString caption(const QString& label) const { return Find<QLabel>(w, label)->text(); }
-    bool hidden(const QString& control) const { return Find<QWidget>(w, control)->isHidden(); }
     int top(const QString& control) const
     {
         QCoreApplication::processEvents(); // let the page lay out its rows
-        QWidget* c = Find<QWidget>(w, control);
-        return c->mapTo(w, QPoint()).y();
+        return placeOf(control).y();
     }
 
     // The tangent page with x² + 4y² - 4 = 0 and the point (x, y), pressed once.
@@ -67,11 +44,7 @@ class TestAnalyticGeometryWindow : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx.reset(",");
-        w = fx.open("frmAnalyyttinenGeometria");
-    }
+    void init() { openWindow("frmAnalyyttinenGeometria"); }
 
     void tabChangeMovesDefaultButtonAndEnablesTheParabolaFrameOnlyOnItsTab()
     {
@@ -185,18 +158,7 @@ private slots:
         QFETCH(QString, clipboard);
         showTab(tab);
         fill(inputs);
-        QClipboard* clip = QGuiApplication::clipboard();
-
-        clip->setText("untouched"); // copying is off by default
-        press(button);
-        for (const auto& [name, text] : answers)
-            QCOMPARE(Text(w, name), text);
-        QCOMPARE(clip->text(), QString("untouched"));
-
-        fx.store(SettingsStore::kClipboardKey, "1");
-        press(button);
-        QCOMPARE(clip->text(), clipboard);
-        QVERIFY(fx.presenter.shown.empty());
+        calculateAndCopy([&] { press(button); }, answers, clipboard);
     }
 
     void lineAreaWrittenBeforeAFailedReadingStays()
@@ -218,7 +180,7 @@ private slots:
         const int answerTop = top("txtParaabeliVastaus(0)");
         auto* figure = Find<FigureView>(w->currentPage(), "picKuvio");
 
-        Find<QRadioButton>(w, "optParaabeli(1)")->click();
+        choose("optParaabeli(1)");
         for (const char* c : {"lblParaabeli(2)", "lblParaabeliKirjain(4)", "lblParaabeliKirjain(5)", "txtParaabeliCX",
                               "txtParaabeliCY"})
             QVERIFY2(hidden(c), c);
@@ -234,7 +196,7 @@ private slots:
         press("cmdParaabeli");
         QCOMPARE(Text(w, "txtParaabeliVastaus(1)"), QString("-4"));
 
-        Find<QRadioButton>(w, "optParaabeli(0)")->click();
+        choose("optParaabeli(0)");
         QVERIFY(!hidden("txtParaabeliCX"));
         QCOMPARE(caption("lblParaabeli(0)"), QString("Pisteen A koordinaatit:"));
         QCOMPARE(top("cmdParaabeli"), buttonTop);

@@ -1,46 +1,27 @@
 // The circles window end to end: tab changes, the basic circle's option, one
 // calculation and one failure per tab, the clipboard and the radian setting.
-#include <QClipboard>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include "ui/calculator_page.h"
 #include "ui/figure_view.h"
-#include "ui/multi_row_tab_bar.h"
-#include "ui_fixture.h"
+#include "window_driver.h"
 
 using namespace kolvanti;
 using namespace kolvanti::test;
 
-using Texts = QList<QPair<QString, QString>>;  // control, text
-Q_DECLARE_METATYPE(Texts)
-
 namespace {
 const char* const kButtons[] = {"cmdPeruslaskut", "cmdSektori", "cmdSegmentinKorkeus", "cmdEllipsi",
                                 "cmdKolmionSisaanPiirrettyYmpyra", "cmdYmpyraMonikulmiot", "cmdMonikulmioYmpyrat"};
-}
 
-class TestCirclesWindow : public QObject {
+// The basic circle's option array: what is known.
+QString Known(int element) { return QString("optPeruslaskut(%1)").arg(element); }
+}  // namespace
+
+class TestCirclesWindow : public WindowTest {
     Q_OBJECT
-    UiFixture fx;
-    CategoryWindow* w = nullptr;
-
-    void showTab(int tab) { w->calculatorStrip()->setCurrentIndex(tab); }
-    void fill(const Texts& fields)
-    {
-        for (const auto& [name, text] : fields) Find<QLineEdit>(w, name)->setText(text);
-    }
-    void choose(int element) { Find<QRadioButton>(w, QString("optPeruslaskut(%1)").arg(element))->click(); }
-    QString caption(const QString& label) { return Find<QLabel>(w, label)->text(); }
 
 private slots:
-    void init()
-    {
-        fx.reset(",");
-        w = fx.open("frmYmpyrat");
-    }
+    void init() { openWindow("frmYmpyrat"); }
 
     void tabChangeSetsTheDefaultButtonAndTheOptionFrame()
     {
@@ -61,14 +42,14 @@ private slots:
     void optionRelabelsAndKeepsTheNumbers()
     {
         fill({{"txtPeruslaskutYlin", "1"}});
-        Find<QPushButton>(w, "cmdPeruslaskut")->click();
+        press("cmdPeruslaskut");
         const Texts captions[] = {
             {{"lblPeruslaskutYlin", "&Säde:"}, {"lblPeruslaskutVastaus1", "Pinta-ala:"}, {"lblPeruslaskutVastaus2", "Piiri:"}},
             {{"lblPeruslaskutYlin", "Pinta-&ala:"}, {"lblPeruslaskutVastaus1", "Säde:"}, {"lblPeruslaskutVastaus2", "Piiri:"}},
             {{"lblPeruslaskutYlin", "&Piiri:"}, {"lblPeruslaskutVastaus1", "Pinta-ala:"}, {"lblPeruslaskutVastaus2", "Säde:"}},
         };
         for (int element : {1, 2, 0}) {
-            choose(element);
+            choose(Known(element));
             for (const auto& [label, text] : captions[element]) QCOMPARE(caption(label), text);
             // Nothing hidden, cleared or recomputed.
             for (const char* field : {"txtPeruslaskutYlin", "txtPeruslaskutVastaus1", "txtPeruslaskutVastaus2"})
@@ -127,21 +108,12 @@ private slots:
         QFETCH(Texts, answers);
         QFETCH(QString, clipboard);
         showTab(tab);
-        if (option) choose(option);
+        if (option) choose(Known(option));
         fill(inputs);
-        QClipboard* clip = QGuiApplication::clipboard();
-        clip->setText("untouched");
 
         auto* first = Find<QLineEdit>(w, inputs.front().first);
         first->setFocus();
-        QTest::keyClick(first, Qt::Key_Return);
-        for (const auto& [name, text] : answers) QCOMPARE(Text(w, name), text);
-        QCOMPARE(clip->text(), QString("untouched"));
-
-        fx.store(SettingsStore::kClipboardKey, "1");
-        QTest::keyClick(first, Qt::Key_Return);
-        QCOMPARE(clip->text(), clipboard);
-        QVERIFY(fx.presenter.shown.empty());
+        calculateAndCopy([&] { QTest::keyClick(first, Qt::Key_Return); }, answers, clipboard);
     }
 
     void failuresShowTheirMessageAndKeepAnswers_data()
@@ -201,10 +173,10 @@ private slots:
         fx.store(SettingsStore::kAngleKey, "2");
         showTab(1);
         fill({{"txtSektoriYlin", "1"}, {"txtSektoriAlin", "4,71238898038469"}});
-        Find<QPushButton>(w, "cmdSektori")->click();
+        press("cmdSektori");
         QCOMPARE(Text(w, "txtSektoriVastaus3"), QString("2,8561944902"));
         fill({{"txtSektoriAlin", "7"}});
-        Find<QPushButton>(w, "cmdSektori")->click();
+        press("cmdSektori");
         const std::vector<Message> expected{{"Virhe!", MessageIcon::Critical, "Kulman oltava 0 ... 2 pii"}};
         QCOMPARE(fx.presenter.shown, expected);
     }

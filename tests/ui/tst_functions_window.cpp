@@ -1,19 +1,12 @@
 // The functions and equations window end to end: typed text in, answers,
 // messages, answer rows and the clipboard out.
-#include <QClipboard>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 
 #include "ui/calculator_page.h"
-#include "ui/multi_row_tab_bar.h"
-#include "ui_fixture.h"
+#include "window_driver.h"
 
 using namespace kolvanti;
 using namespace kolvanti::test;
-
-using Texts = QList<QPair<QString, QString>>; // control, text
-Q_DECLARE_METATYPE(Texts)
 
 namespace {
 
@@ -22,18 +15,9 @@ const char* const kButtons[] = {"cmdAlkuluku", "cmdToisenAsteenYhtalo", "cmdKolm
 
 } // namespace
 
-class TestFunctionsWindow : public QObject {
+class TestFunctionsWindow : public WindowTest {
     Q_OBJECT
-    UiFixture fx;
-    CategoryWindow* w = nullptr;
 
-    void showTab(int tab) { w->calculatorStrip()->setCurrentIndex(tab); }
-    void fill(const Texts& fields)
-    {
-        for (const auto& [name, text] : fields)
-            Find<QLineEdit>(w, name)->setText(text);
-    }
-    void press(const QString& button) { Find<QPushButton>(w, button)->click(); }
     bool rowShown(int row) const
     {
         const QString stem = QString("KolmannenAsteenYhtaloVastaus%1").arg(row);
@@ -48,11 +32,7 @@ class TestFunctionsWindow : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx.reset(",");
-        w = fx.open("frmFunktiot");
-    }
+    void init() { openWindow("frmFunktiot"); }
 
     void tabChangeMakesThePageButtonTheDefault()
     {
@@ -107,18 +87,7 @@ private slots:
         QFETCH(QString, clipboard);
         showTab(tab);
         fill(inputs);
-        QClipboard* clip = QGuiApplication::clipboard();
-
-        clip->setText("untouched"); // copying is off by default
-        press(kButtons[tab]);
-        for (const auto& [name, text] : answers)
-            QCOMPARE(Text(w, name), text);
-        QCOMPARE(clip->text(), QString("untouched"));
-
-        fx.store(SettingsStore::kClipboardKey, "1");
-        press(kButtons[tab]);
-        QCOMPARE(clip->text(), clipboard);
-        QVERIFY(fx.presenter.shown.empty());
+        calculateAndCopy([&] { press(kButtons[tab]); }, answers, clipboard);
     }
 
     void primeCheckerAnswersInMessagesAndCopiesNothing()

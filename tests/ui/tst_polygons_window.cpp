@@ -1,45 +1,20 @@
 // The polygons window end to end: tab changes, the parallelogram's mode switch,
 // one calculation per tab with its messages and the clipboard.
-#include <QClipboard>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
-#include "ui/multi_row_tab_bar.h"
-#include "ui_fixture.h"
+#include "window_driver.h"
 
 using namespace kolvanti;
 using namespace kolvanti::test;
 
-using Texts = QList<QPair<QString, QString>>;  // control, text
-Q_DECLARE_METATYPE(Texts)
-
-class TestPolygonsWindow : public QObject {
+class TestPolygonsWindow : public WindowTest {
     Q_OBJECT
-    UiFixture fx;
-    CategoryWindow* w = nullptr;
 
-    void showTab(int tab) { w->calculatorStrip()->setCurrentIndex(tab); }
-    void fill(const Texts& fields)
-    {
-        for (const auto& [name, text] : fields) Find<QLineEdit>(w, name)->setText(text);
-    }
-    void choose(const QString& option)
-    {
-        Find<QRadioButton>(w, option)->click();
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();  // nested layouts settle in rounds
-    }
-    void press(const QString& button) { Find<QPushButton>(w, button)->click(); }
     // The row of a control in its page's grid, by where it is drawn.
-    int top(const QString& name) { return Find<QWidget>(w, name)->mapTo(w, QPoint(0, 0)).y(); }
+    int top(const QString& name) const { return placeOf(name).y(); }
 
 private slots:
-    void init()
-    {
-        fx.reset(",");
-        w = fx.open("frmMonikulmiot");
-    }
+    void init() { openWindow("frmMonikulmiot"); }
 
     void tabChangeSetsTheDefaultButtonAndTheOptionFrame()
     {
@@ -62,15 +37,15 @@ private slots:
         const int rowStep = top("txtSuunnikasAlin") - top("txtSuunnikasKeskimmainen");
 
         choose("optSuunnikas(1)");
-        QCOMPARE(Find<QLabel>(w, "lblSuunnikasKeskimmainen")->text(), QString("&Korkeus h:"));
-        QVERIFY(!angle->isVisible() && !Find<QLabel>(w, "lblSuunnikasAlin")->isVisible());
+        QCOMPARE(caption("lblSuunnikasKeskimmainen"), QString("&Korkeus h:"));
+        QVERIFY(!angle->isVisible() && !shown("lblSuunnikasAlin"));
         QCOMPARE(angle->text(), QString("18101984"));
         QCOMPARE(top("cmdSuunnikas"), buttonTop - rowStep);
         QCOMPARE(top("linSuunnikas"), lineTop - rowStep);
         QCOMPARE(top("txtSuunnikasVastaus"), answerTop - rowStep);
 
         choose("optSuunnikas(0)");
-        QCOMPARE(Find<QLabel>(w, "lblSuunnikasKeskimmainen")->text(), QString("Sivu &b:"));
+        QCOMPARE(caption("lblSuunnikasKeskimmainen"), QString("Sivu &b:"));
         QVERIFY(angle->isVisible());
         QCOMPARE(angle->text(), QString());
         QCOMPARE(top("cmdSuunnikas"), buttonTop);
@@ -88,12 +63,7 @@ private slots:
 
     void calculatesEveryTab_data()
     {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("option");  // "" keeps mode 0
-        QTest::addColumn<Texts>("inputs");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<Texts>("answers");
-        QTest::addColumn<QString>("clipboard");
+        calculationColumns();
         QTest::newRow("parallelogram 2, 3, 30°")
             << 0 << ""
             << Texts{{"txtSuunnikasYlin", "2"}, {"txtSuunnikasKeskimmainen", "3"}, {"txtSuunnikasAlin", "30"}}
@@ -119,29 +89,7 @@ private slots:
             << "Piiri: 4\r\nPinta-ala: 1\r\nKulman suuruus: 90\r\nLävistäjän pituus: 1,4142135624";
     }
 
-    void calculatesEveryTab()
-    {
-        QFETCH(int, tab);
-        QFETCH(QString, option);
-        QFETCH(Texts, inputs);
-        QFETCH(QString, button);
-        QFETCH(Texts, answers);
-        QFETCH(QString, clipboard);
-        showTab(tab);
-        if (!option.isEmpty()) choose(option);
-        fill(inputs);
-        QClipboard* clip = QGuiApplication::clipboard();
-
-        clip->setText("untouched");  // copying is off by default
-        press(button);
-        for (const auto& [name, text] : answers) QCOMPARE(Text(w, name), text);
-        QCOMPARE(clip->text(), QString("untouched"));
-
-        fx.store(SettingsStore::kClipboardKey, "1");
-        press(button);
-        QCOMPARE(clip->text(), clipboard);
-        QVERIFY(fx.presenter.shown.empty());
-    }
+    void calculatesEveryTab() { calculateRow(); }
 
     void failuresShowTheirMessageAndKeepTheAnswers()
     {

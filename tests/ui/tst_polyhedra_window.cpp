@@ -1,38 +1,25 @@
 // The regular polyhedra window end to end: tab changes, one calculation per
 // tab with the clipboard, a failure, and the root signs of the formula frames.
-#include <QClipboard>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QTimer>
 
 #include "ui/formula_view.h"
-#include "ui/multi_row_tab_bar.h"
-#include "ui_fixture.h"
+#include "window_driver.h"
 
 using namespace kolvanti;
 using namespace kolvanti::test;
-
-using Texts = QList<QPair<QString, QString>>;  // control, text
-Q_DECLARE_METATYPE(Texts)
 
 namespace {
 const QStringList kSolids{"Tetraedri", "Heksaedri", "Oktaedri", "Dodekaedri", "Ikosaedri"};
 }
 
-class TestPolyhedraWindow : public QObject {
+class TestPolyhedraWindow : public WindowTest {
     Q_OBJECT
-    UiFixture fx;
-    CategoryWindow* w = nullptr;
 
-    void showTab(int tab) { w->calculatorStrip()->setCurrentIndex(tab); }
     QWidget* frame(int tab) { return Find<QGroupBox>(w, QString("fraKaava(%1)").arg(tab)); }
 
 private slots:
-    void init()
-    {
-        fx.reset(",");
-        w = fx.open("frmMonitahokkaat");
-    }
+    void init() { openWindow("frmMonitahokkaat"); }
 
     void tabChangeSetsTheDefaultButton()
     {
@@ -76,18 +63,10 @@ private slots:
         QFETCH(QString, clipboard);
         const QString solid = kSolids[tab];
         showTab(tab);
-        Find<QLineEdit>(w, "txt" + solid)->setText(edge);
-        QClipboard* clip = QGuiApplication::clipboard();
-
-        clip->setText("untouched");  // copying is off by default
-        Find<QPushButton>(w, "cmd" + solid)->click();
-        for (int i = 0; i < answers.size(); ++i) QCOMPARE(Text(w, QString("txt%1Vastaus%2").arg(solid).arg(i + 1)), answers[i]);
-        QCOMPARE(clip->text(), QString("untouched"));
-
-        fx.store(SettingsStore::kClipboardKey, "1");
-        Find<QPushButton>(w, "cmd" + solid)->click();
-        QCOMPARE(clip->text(), clipboard);
-        QVERIFY(fx.presenter.shown.empty());
+        fill({{"txt" + solid, edge}});
+        Texts fields;
+        for (int i = 0; i < answers.size(); ++i) fields << qMakePair(QString("txt%1Vastaus%2").arg(solid).arg(i + 1), answers[i]);
+        calculateAndCopy([&] { press("cmd" + solid); }, fields, clipboard);
     }
 
     void anOverflowLeavesEveryAnswer()
@@ -95,10 +74,10 @@ private slots:
         showTab(1);
         auto* edge = Find<QLineEdit>(w, "txtHeksaedri");
         edge->setText("2");
-        Find<QPushButton>(w, "cmdHeksaedri")->click();
+        press("cmdHeksaedri");
         for (const char* text : {"1E103", "0", ""}) {
             edge->setText(text);
-            Find<QPushButton>(w, "cmdHeksaedri")->click();
+            press("cmdHeksaedri");
         }
         const std::vector<Message> expected{ErrorMessage("6  Lähtöarvo on liian suuri"), ShowNonPositiveInputError(),
                                             ErrorMessage("13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä")};

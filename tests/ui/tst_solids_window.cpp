@@ -1,48 +1,21 @@
 // The solids window end to end: typed text in, answers, messages and the
 // clipboard out, the option frames and the rows the mode switches move.
-#include <QClipboard>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include "ui/calculator_page.h"
 #include "ui/figure_view.h"
-#include "ui/multi_row_tab_bar.h"
-#include "ui_fixture.h"
+#include "window_driver.h"
 
 using namespace kolvanti;
 using namespace kolvanti::test;
 
-using Texts = QList<QPair<QString, QString>>;  // control, text
-Q_DECLARE_METATYPE(Texts)
-
-class TestSolidsWindow : public QObject {
+class TestSolidsWindow : public WindowTest {
     Q_OBJECT
-    UiFixture fx;
-    CategoryWindow* w = nullptr;
 
-    void showTab(int tab) { w->calculatorStrip()->setCurrentIndex(tab); }
-    void fill(const Texts& fields)
-    {
-        for (const auto& [name, text] : fields) Find<QLineEdit>(w, name)->setText(text);
-    }
-    void choose(const QString& option) { Find<QRadioButton>(w, option)->click(); }
-    void press(const QString& button) { Find<QPushButton>(w, button)->click(); }
-    QString caption(const QString& name) const
-    {
-        if (auto* label = Find<QLabel>(w, name)) return label->text();
-        return Find<QPushButton>(w, name)->text();
-    }
-    bool shown(const QString& name) const { return Find<QWidget>(w, name)->isVisible(); }
     void settle() const { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
 
 private slots:
-    void init()
-    {
-        fx.reset(",");
-        w = fx.open("frmAvaruus");
-    }
+    void init() { openWindow("frmAvaruus"); }
 
     void tabChangeSetsDefaultButtonAndOptionFrame()
     {
@@ -71,12 +44,7 @@ private slots:
 
     void calculatesEveryTab_data()
     {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("option");  // "" keeps mode 0
-        QTest::addColumn<Texts>("inputs");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<Texts>("answers");
-        QTest::addColumn<QString>("clipboard");
+        calculationColumns();
         QTest::newRow("cube 1") << 0 << "" << Texts{{"txtKuutio", "1"}} << "cmdKuutio"
                                 << Texts{{"txtKuutioVastaus1", "1,4142135624"},
                                          {"txtKuutioVastaus2", "1,7320508076"},
@@ -131,29 +99,7 @@ private slots:
             << "18,8495559215";
     }
 
-    void calculatesEveryTab()
-    {
-        QFETCH(int, tab);
-        QFETCH(QString, option);
-        QFETCH(Texts, inputs);
-        QFETCH(QString, button);
-        QFETCH(Texts, answers);
-        QFETCH(QString, clipboard);
-        showTab(tab);
-        if (!option.isEmpty()) choose(option);
-        fill(inputs);
-        QClipboard* clip = QGuiApplication::clipboard();
-
-        clip->setText("untouched");  // copying is off by default
-        press(button);
-        for (const auto& [name, text] : answers) QCOMPARE(Text(w, name), text);
-        QCOMPARE(clip->text(), QString("untouched"));
-
-        fx.store(SettingsStore::kClipboardKey, "1");
-        press(button);
-        QCOMPARE(clip->text(), clipboard);
-        QVERIFY(fx.presenter.shown.empty());
-    }
+    void calculatesEveryTab() { calculateRow(); }
 
     void failuresShowTheirMessageAndKeepAnswers()
     {

@@ -1,46 +1,19 @@
 // The triangles window end to end: typed text in, answers, messages and the
 // clipboard out, with the settings read from a temporary store.
-#include <QClipboard>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include "ui/multi_row_tab_bar.h"
-#include "ui_fixture.h"
+#include "window_driver.h"
 
 using namespace kolvanti;
 using namespace kolvanti::test;
 
-using Texts = QList<QPair<QString, QString>>;  // control, text
-Q_DECLARE_METATYPE(Texts)
-
-class TestTrianglesWindow : public QObject {
+class TestTrianglesWindow : public WindowTest {
     Q_OBJECT
-    UiFixture fx;
-    CategoryWindow* w = nullptr;
-
-    void showTab(int tab) { w->calculatorStrip()->setCurrentIndex(tab); }
-    void fill(const Texts& fields)
-    {
-        for (const auto& [name, text] : fields) Find<QLineEdit>(w, name)->setText(text);
-    }
-    void choose(const QString& option) { Find<QRadioButton>(w, option)->click(); }
 
 private slots:
-    void init()
-    {
-        fx.reset(",");
-        w = fx.open("frmKolmiot");
-    }
+    void init() { openWindow("frmKolmiot"); }
 
     void calculatesEveryTab_data()
     {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("option");  // "" keeps mode 0
-        QTest::addColumn<Texts>("inputs");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<Texts>("answers");
-        QTest::addColumn<QString>("clipboard");
+        calculationColumns();
         QTest::newRow("Pythagoras 3, 4")
             << 0 << "" << Texts{{"txtPythagoraanLauseYlin", "3"}, {"txtPythagoraanLauseAlin", "4"}}
             << "cmdPythagoraanLause"
@@ -74,39 +47,17 @@ private slots:
             << "Kulman puolittaja: 4,2163702136\r\nKeskijana: 4,2720018727";
     }
 
-    void calculatesEveryTab()
-    {
-        QFETCH(int, tab);
-        QFETCH(QString, option);
-        QFETCH(Texts, inputs);
-        QFETCH(QString, button);
-        QFETCH(Texts, answers);
-        QFETCH(QString, clipboard);
-        showTab(tab);
-        if (!option.isEmpty()) choose(option);
-        fill(inputs);
-        QClipboard* clip = QGuiApplication::clipboard();
-
-        clip->setText("untouched");  // copying is off by default
-        Find<QPushButton>(w, button)->click();
-        for (const auto& [name, text] : answers) QCOMPARE(Text(w, name), text);
-        QCOMPARE(clip->text(), QString("untouched"));
-
-        fx.store(SettingsStore::kClipboardKey, "1");
-        Find<QPushButton>(w, button)->click();
-        QCOMPARE(clip->text(), clipboard);
-        QVERIFY(fx.presenter.shown.empty());
-    }
+    void calculatesEveryTab() { calculateRow(); }
 
     void failuresShowTheirMessageAndKeepAnswers()
     {
         fill({{"txtPythagoraanLauseYlin", "3"}, {"txtPythagoraanLauseAlin", "4"}});
-        Find<QPushButton>(w, "cmdPythagoraanLause")->click();
+        press("cmdPythagoraanLause");
         choose("optPythagoraanLause(1)");
         fill({{"txtPythagoraanLauseYlin", "5"}, {"txtPythagoraanLauseAlin", "3"}});
-        Find<QPushButton>(w, "cmdPythagoraanLause")->click();
+        press("cmdPythagoraanLause");
         fill({{"txtPythagoraanLauseYlin", ""}});
-        Find<QPushButton>(w, "cmdPythagoraanLause")->click();
+        press("cmdPythagoraanLause");
 
         const std::vector<Message> expected{
             {"Virhe!", MessageIcon::Critical, "5 Lähtöarvot virheellisiä"},
@@ -121,7 +72,7 @@ private slots:
         showTab(5);
         choose("optKateetinPituus(1)");
         fill({{"txtKateetinPituusYlin", "1"}, {"txtKateetinPituusAlin", "1"}});
-        Find<QPushButton>(w, "cmdKateetinPituus")->click();
+        press("cmdKateetinPituus");
         QCOMPARE(Text(w, "txtKateetinPituusVastaus"), QString("0,7853981634"));
     }
 
@@ -159,10 +110,6 @@ private slots:
         QFETCH(QString, option);
         QFETCH(Texts, captions);
         QFETCH(QString, hidden);
-        auto caption = [this](const QString& name) {
-            if (auto* label = Find<QLabel>(w, name)) return label->text();
-            return Find<QPushButton>(w, name)->text();
-        };
         QMap<QString, QString> before;
         for (const auto& [name, text] : captions) before[name] = caption(name);
 
@@ -174,11 +121,11 @@ private slots:
         }
         choose(option);
         for (const auto& [name, text] : captions) QCOMPARE(caption(name), text);
-        if (!hidden.isEmpty()) QVERIFY(!Find<QWidget>(w, hidden)->isVisible());
+        if (!hidden.isEmpty()) QVERIFY(!shown(hidden));
 
         choose(QString(option).replace("(1)", "(0)"));
         for (const auto& [name, text] : captions) QCOMPARE(caption(name), before[name]);
-        if (!hidden.isEmpty()) QVERIFY(Find<QWidget>(w, hidden)->isVisible());
+        if (!hidden.isEmpty()) QVERIFY(shown(hidden));
     }
 
     void hiddenAngleFieldHoldsThePlaceholder()

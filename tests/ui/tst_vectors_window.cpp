@@ -1,49 +1,21 @@
 // The vectors window end to end: tab changes, the coordinate-system switches,
 // one calculation per tab, the window's messages and the clipboard.
-#include <QClipboard>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 
 #include "ui/calculator_page.h"
 #include "ui/figure_view.h"
 #include "ui/formula_view.h"
-#include "ui/multi_row_tab_bar.h"
-#include "ui_fixture.h"
+#include "window_driver.h"
 
 using namespace kolvanti;
 using namespace kolvanti::test;
 
-using Texts = QList<QPair<QString, QString>>;  // control, text
-Q_DECLARE_METATYPE(Texts)
-
-class TestVectorsWindow : public QObject {
+class TestVectorsWindow : public WindowTest {
     Q_OBJECT
-    UiFixture fx;
-    CategoryWindow* w = nullptr;
-
-    void showTab(int tab) { w->calculatorStrip()->setCurrentIndex(tab); }
-    void fill(const Texts& fields)
-    {
-        for (const auto& [name, text] : fields) Find<QLineEdit>(w, name)->setText(text);
-    }
-    void choose(const QString& option)
-    {
-        Find<QRadioButton>(w, option)->click();
-        QCoreApplication::processEvents();  // let the layout place what moved
-    }
-    void press(const QString& button) { Find<QPushButton>(w, button)->click(); }
-    QPoint placeOf(const QString& control) const { return Find<QWidget>(w, control)->mapTo(w, QPoint(0, 0)); }
-    bool shown(const QString& control) const { return Find<QWidget>(w, control)->isVisible(); }
 
 private slots:
-    void init()
-    {
-        fx.reset(",");
-        w = fx.open("frmVektorit");
-    }
+    void init() { openWindow("frmVektorit"); }
 
     void stripHasFourTabsInOneRow()
     {
@@ -126,17 +98,7 @@ private slots:
         showTab(tab);
         if (!option.isEmpty()) choose(option);
         fill(inputs);
-        QClipboard* clip = QGuiApplication::clipboard();
-
-        clip->setText("untouched");  // copying is off by default
-        press(button);
-        QCOMPARE(Text(w, answerField), answer);
-        QCOMPARE(clip->text(), QString("untouched"));
-
-        fx.store(SettingsStore::kClipboardKey, "1");
-        press(button);
-        QCOMPARE(clip->text(), answer);
-        QVERIFY(fx.presenter.shown.empty());
+        calculateAndCopy([&] { press(button); }, Texts{{answerField, answer}}, answer);
     }
 
     void failuresShowTheirMessage()
