@@ -37,6 +37,13 @@ FieldInfo Field(const std::string& stem, std::string caption)
     return {"txt" + stem, "lbl" + stem, std::move(caption)};
 }
 
+std::string Indexed(const std::string& array, int index) { return array + "(" + std::to_string(index) + ")"; }
+
+FieldInfo LabelledField(std::string name, const std::string& labels, int index, std::string caption)
+{
+    return {std::move(name), Indexed(labels, index), std::move(caption)};
+}
+
 Calculator Page(std::string window, int tab, std::string tabCaption, std::string button, std::string buttonCaption)
 {
     Calculator page;

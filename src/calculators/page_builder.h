@@ -13,6 +13,12 @@ namespace kolvanti {
 // A field and its caption label named after the same stem: "txt" + stem, "lbl" + stem.
 FieldInfo Field(const std::string& stem, std::string caption);
 
+// Element `index` of a control array: "lblTaso(3)".
+std::string Indexed(const std::string& array, int index);
+
+// A field whose caption label is element `index` of a label array.
+FieldInfo LabelledField(std::string name, const std::string& labels, int index, std::string caption);
+
 // The same field placed in a cell of the page's grid.
 FieldInfo Cell(FieldInfo field, int row, int column);
 

@@ -13,14 +13,6 @@ const char* const kLineForm = "ax + by + c = 0,  a \\neq 0 tai b \\neq 0";
 const char* const kEllipseForm = "ax² + by² +cx + dy + e = 0";
 const char* const kPlaneForm = "ax + by + cz +d = 0";
 
-std::string Indexed(const std::string& array, int index) { return array + "(" + std::to_string(index) + ")"; }
-
-// A field whose caption label is an element of a label array.
-FieldInfo In(std::string name, const std::string& labels, int index, std::string caption)
-{
-    return {std::move(name), Indexed(labels, index), std::move(caption)};
-}
-
 // An element of a field array with the same element of its label array ("txtX(1)", "lblX(1)").
 FieldInfo Element(const std::string& stem, int index, std::string caption)
 {
@@ -34,7 +26,7 @@ void AddPointRow(Calculator& page, int row, const std::vector<std::string>& name
     static const char* const captions[] = {"&x:", "&y:", "&z:"};
     for (size_t i = 0; i < names.size(); ++i) {
         const int column = static_cast<int>(i);
-        page.inputs.push_back(Cell(In(names[i], labels, firstLabel + column, captions[i]), row, column));
+        page.inputs.push_back(Cell(LabelledField(names[i], labels, firstLabel + column, captions[i]), row, column));
     }
 }
 
@@ -42,8 +34,9 @@ Calculator LinePage()
 {
     Calculator s = Page(kWindow, 0, "Suora", "cmdSuora", "Laske vastaukset");
     s.headings = {{"lblSuoraOtsikko", "Suoran kertoimet:", 0, 0, 3}};
-    s.inputs = {Cell(In("txtSuoraA", "lblSuora", 0, "&a:"), 1, 0), Cell(In("txtSuoraB", "lblSuora", 1, "&b:"), 1, 1),
-                Cell(In("txtSuoraC", "lblSuora", 2, "&c:"), 1, 2)};
+    s.inputs = {Cell(LabelledField("txtSuoraA", "lblSuora", 0, "&a:"), 1, 0),
+                Cell(LabelledField("txtSuoraB", "lblSuora", 1, "&b:"), 1, 1),
+                Cell(LabelledField("txtSuoraC", "lblSuora", 2, "&c:"), 1, 2)};
     s.answers = {Element("SuoraVastaus", 0, "Kulmakerroin k:"), Element("SuoraVastaus", 1, "Suuntakulma ß:"),
                  Element("SuoraVastaus", 2, "Kolmion pinta-ala:")};
     SetFormula(s, 0, "Kaavat",
@@ -67,7 +60,7 @@ Calculator AngleBetweenLinesPage()
     const char* const names[] = {"txtSuoraKulmaLA", "txtSuoraKulmaLB", "txtSuoraKulmaLC",
                                  "txtSuoraKulmaSA", "txtSuoraKulmaSB", "txtSuoraKulmaSC"};
     for (int i = 0; i < 6; ++i)
-        s.inputs.push_back(Cell(In(names[i], "lblSuoraKulma", i, captions[i % 3]), 1 + 2 * (i / 3), i % 3));
+        s.inputs.push_back(Cell(LabelledField(names[i], "lblSuoraKulma", i, captions[i % 3]), 1 + 2 * (i / 3), i % 3));
     s.answers = {Field("SuoraKulmaVastaus", "Kulma ß:")};
     SetFormula(s, 1, "Kaava",
                {"Suoran yleinen muoto:", kLineForm,
@@ -86,11 +79,11 @@ Calculator PointLinePage()
     Calculator s = Page(kWindow, 2, "Pisteen etäisyys suorasta", "cmdPisteSuora", "Laske etäisyys");
     s.headings = {{"lblPisteSuora(3)", "Suoran kertoimet:", 0, 0, 3},
                   {"lblPisteSuora(4)", "Pisteen koordinaatit:", 2, 0, 3}};
-    s.inputs = {Cell(In("txtPisteSuoraA", "lblPisteSuora", 0, "&a:"), 1, 0),
-                Cell(In("txtPisteSuoraB", "lblPisteSuora", 1, "&b:"), 1, 1),
-                Cell(In("txtPisteSuoraC", "lblPisteSuora", 2, "&c:"), 1, 2),
-                Cell(In("txtPisteSuoraX", "lblPisteSuora", 5, "&x₀:"), 3, 0),
-                Cell(In("txtPisteSuoraY", "lblPisteSuora", 6, "&y₀:"), 3, 1)};
+    s.inputs = {Cell(LabelledField("txtPisteSuoraA", "lblPisteSuora", 0, "&a:"), 1, 0),
+                Cell(LabelledField("txtPisteSuoraB", "lblPisteSuora", 1, "&b:"), 1, 1),
+                Cell(LabelledField("txtPisteSuoraC", "lblPisteSuora", 2, "&c:"), 1, 2),
+                Cell(LabelledField("txtPisteSuoraX", "lblPisteSuora", 5, "&x₀:"), 3, 0),
+                Cell(LabelledField("txtPisteSuoraY", "lblPisteSuora", 6, "&y₀:"), 3, 1)};
     s.answers = {Field("PisteSuoraVastaus", "Etäisyys d:")};
     SetFormula(s, 2, "Kaava", {"Pisteen etäisyys suorasta:", "d = \\frac{|ax_{0} + by_{0} + c|}{\\sqrt{a² + b²}}"},
                "analytic_piste_suora");
@@ -107,9 +100,11 @@ Calculator ParabolaPage()
         s.headings.push_back(
             {Indexed("lblParaabeli", i), std::string("Pisteen ") + rows[i] + " koordinaatit:", 2 * i, 0, 2});
         s.inputs.push_back(
-            Cell(In(std::string("txtParaabeli") + rows[i] + "X", "lblParaabeliKirjain", 2 * i, "&x:"), 2 * i + 1, 0));
-        s.inputs.push_back(Cell(
-            In(std::string("txtParaabeli") + rows[i] + "Y", "lblParaabeliKirjain", 2 * i + 1, "&y:"), 2 * i + 1, 1));
+            Cell(LabelledField(std::string("txtParaabeli") + rows[i] + "X", "lblParaabeliKirjain", 2 * i, "&x:"),
+                 2 * i + 1, 0));
+        s.inputs.push_back(
+            Cell(LabelledField(std::string("txtParaabeli") + rows[i] + "Y", "lblParaabeliKirjain", 2 * i + 1, "&y:"),
+                 2 * i + 1, 1));
     }
     // The answer reads as the equation: y = [a] x² + [b] x + [c].
     s.answers = {Cell(Element("ParaabeliVastaus", 0, "y ="), 0, 0), Cell(Element("ParaabeliVastaus", 1, "x² +"), 0, 1),
@@ -140,7 +135,8 @@ void AddEllipseCoefficients(Calculator& page, const std::string& stem, const std
     const char* const letters[] = {"A", "B", "C", "D", "E"};
     const char* const captions[] = {"&a:", "&b:", "&c:", "&d:", "&e:"};
     for (int i = 0; i < 5; ++i)
-        page.inputs.push_back(Cell(In("txt" + stem + letters[i], labels, i, captions[i]), row + i / 3, i % 3));
+        page.inputs.push_back(
+            Cell(LabelledField("txt" + stem + letters[i], labels, i, captions[i]), row + i / 3, i % 3));
 }
 
 Calculator EllipsePage()
@@ -167,8 +163,8 @@ Calculator EllipseTangentsPage()
     s.headings = {{"lblEllipsinTangentit(7)", "Ellipsin kertoimet:", 0, 0, 3},
                   {"lblEllipsinTangentit(8)", "Pisteen koordinaatit:", 3, 0, 3}};
     AddEllipseCoefficients(s, "EllipsinTangentit", "lblEllipsinTangentit", 1);
-    s.inputs.push_back(Cell(In("txtEllipsinTangentitX", "lblEllipsinTangentit", 5, "&x:"), 4, 0));
-    s.inputs.push_back(Cell(In("txtEllipsinTangentitY", "lblEllipsinTangentit", 6, "&y:"), 4, 1));
+    s.inputs.push_back(Cell(LabelledField("txtEllipsinTangentitX", "lblEllipsinTangentit", 5, "&x:"), 4, 0));
+    s.inputs.push_back(Cell(LabelledField("txtEllipsinTangentitY", "lblEllipsinTangentit", 6, "&y:"), 4, 1));
     // Two rows that read as lines: y = [k] x + [m]; a vertical tangent reads x = [X].
     for (int i = 0; i < 4; ++i)
         s.answers.push_back(Cell(Element("EllipsinTangentitVastaus", i, i % 2 ? "x +" : "y ="), i / 2, i % 2));
@@ -236,7 +232,7 @@ Calculator PointPlanePage()
     const char* const captions[] = {"&a:", "&b:", "&c:", "&d:"};
     for (int i = 0; i < 4; ++i)
         s.inputs.push_back(
-            Cell(In(std::string("txtPisteTaso") + letters[i], "lblPisteTaso", 3 + i, captions[i]), 3, i));
+            Cell(LabelledField(std::string("txtPisteTaso") + letters[i], "lblPisteTaso", 3 + i, captions[i]), 3, i));
     s.answers = {Field("PisteTasoVastaus", "Etäisyys h:")};
     SetFormula(s, 8, "Kaava", {"Tason yhtälö normaalimuodossa:", kPlaneForm}, "analytic_piste_taso");
     SetExplanation(s, 8,
@@ -252,8 +248,8 @@ Calculator AngleBetweenPlanesPage()
     s.headings = {{"lblTasoKulma(0)", "Taso 1:", 0, 0, 4}, {"lblTasoKulma(1)", "Taso 2:", 2, 0, 4}};
     const char* const captions[] = {"&a:", "&b:", "&c:", "&d:"};
     for (int i = 0; i < 8; ++i)
-        s.inputs.push_back(
-            Cell(In(Indexed("txtTasoKulma", i), "lblTasoKulmaKirjain", i, captions[i % 4]), 1 + 2 * (i / 4), i % 4));
+        s.inputs.push_back(Cell(LabelledField(Indexed("txtTasoKulma", i), "lblTasoKulmaKirjain", i, captions[i % 4]),
+                                1 + 2 * (i / 4), i % 4));
     s.answers = {Field("TasoKulmaVastaus", "Kulma:")};
     SetFormula(s, 9, "Kaava",
                {"Tason yhtälö normaalimuodossa:", kPlaneForm, "Tasojen välisen kulman saa määritettyä",

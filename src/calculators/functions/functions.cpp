@@ -10,9 +10,6 @@ namespace {
 
 const char* const kWindow = "frmFunktiot";
 
-// Element `index` of a window's label array, as "lblYhtalopari(2)".
-std::string Element(const std::string& array, int index) { return array + "(" + std::to_string(index) + ")"; }
-
 // The small-number tables beside the prime checker's field: three columns to a
 // label, read top to bottom. Figure spaces are as wide as digits, so the
 // numbers stand right-aligned in their columns in any font.
@@ -56,11 +53,11 @@ Calculator QuadraticPage()
     Calculator s =
         Page(kWindow, 1, "Toisen asteen yhtälön ratkaisin", "cmdToisenAsteenYhtalo", "Ratkaise toisen asteen yhtälö");
     const std::string label = "lblToisenAsteenYhtalo";
-    s.inputs = {{"txtToisenAsteenYhtaloA", Element(label, 0), "Kerroin &a:"},
-                {"txtToisenAsteenYhtaloB", Element(label, 1), "Kerroin &b:"},
-                {"txtToisenAsteenYhtaloC", Element(label, 2), "Kerroin &c:"}};
-    s.answers = {{"txtToisenAsteenYhtaloVastaus1", Element(label, 3), "Vastaus:"},
-                 {"txtToisenAsteenYhtaloVastaus2", Element(label, 4), "Vastaus:"}};
+    s.inputs = {{"txtToisenAsteenYhtaloA", Indexed(label, 0), "Kerroin &a:"},
+                {"txtToisenAsteenYhtaloB", Indexed(label, 1), "Kerroin &b:"},
+                {"txtToisenAsteenYhtaloC", Indexed(label, 2), "Kerroin &c:"}};
+    s.answers = {{"txtToisenAsteenYhtaloVastaus1", Indexed(label, 3), "Vastaus:"},
+                 {"txtToisenAsteenYhtaloVastaus2", Indexed(label, 4), "Vastaus:"}};
     SetFormula(s, 1, "Kaava", {"ax² + bx + c = 0", "x = \\frac{-b ± \\sqrt{b² - 4ac}}{2a}"}, "function_paraabeli");
     SetExplanation(s, 1, {"Ohjelma ratkaisee toisen asteen yhtälön, kun kertoimet tunnetaan."});
     s.compute = functions::Quadratic;
@@ -72,10 +69,10 @@ Calculator CubicPage()
     Calculator s =
         Page(kWindow, 2, "3. asteen yhtälön ratkaisin", "cmdKolmannenAsteenYhtalo", "Ratkaise 3. asteen yhtälö");
     const std::string label = "lblKolmannenAsteenYhtalo";
-    s.inputs = {{"txtKolmannenAsteenYhtaloA", Element(label, 0), "Kerroin &a:"},
-                {"txtKolmannenAsteenYhtaloB", Element(label, 1), "Kerroin &b:"},
-                {"txtKolmannenAsteenYhtaloC", Element(label, 2), "Kerroin &c:"},
-                {"txtKolmannenAsteenYhtaloD", Element(label, 3), "Kerroin &d:"}};
+    s.inputs = {{"txtKolmannenAsteenYhtaloA", Indexed(label, 0), "Kerroin &a:"},
+                {"txtKolmannenAsteenYhtaloB", Indexed(label, 1), "Kerroin &b:"},
+                {"txtKolmannenAsteenYhtaloC", Indexed(label, 2), "Kerroin &c:"},
+                {"txtKolmannenAsteenYhtaloD", Indexed(label, 3), "Kerroin &d:"}};
     s.answers = {Field("KolmannenAsteenYhtaloVastaus1", "Vastaus:"), Field("KolmannenAsteenYhtaloVastaus2", "Vastaus:"),
                  Field("KolmannenAsteenYhtaloVastaus3", "Vastaus:")};
     SetFormula(s, 2, "Kaava", {"ax³ + bx² + cx + d = 0"}, "function_kuvaaja");
@@ -89,14 +86,14 @@ Calculator LinearPairPage()
     Calculator s = Page(kWindow, 3, "Yhtälöparin ratkaisija", "cmdYhtalopari", "Ratkaise yhtälöpari");
     const std::string label = "lblYhtalopari";
     // Set out as the equations stand: a, b, c on the first row, d, e, f on the second.
-    s.inputs = {Cell({"txtYhtalopariA", Element(label, 0), "Kerroin &a:"}, 0, 0),
-                Cell({"txtYhtalopariB", Element(label, 1), "Kerroin &b:"}, 0, 1),
-                Cell({"txtYhtalopariC", Element(label, 2), "Kerroin &c:"}, 0, 2),
-                Cell({"txtYhtalopariD", Element(label, 3), "Kerroin &d:"}, 1, 0),
-                Cell({"txtYhtalopariE", Element(label, 4), "Kerroin &e:"}, 1, 1),
-                Cell({"txtYhtalopariF", Element(label, 5), "Kerroin &f:"}, 1, 2)};
-    s.answers = {{"txtYhtalopariVastausX", Element(label, 6), "Vastaus x:"},
-                 {"txtYhtalopariVastausY", Element(label, 7), "Vastaus y:"}};
+    s.inputs = {Cell({"txtYhtalopariA", Indexed(label, 0), "Kerroin &a:"}, 0, 0),
+                Cell({"txtYhtalopariB", Indexed(label, 1), "Kerroin &b:"}, 0, 1),
+                Cell({"txtYhtalopariC", Indexed(label, 2), "Kerroin &c:"}, 0, 2),
+                Cell({"txtYhtalopariD", Indexed(label, 3), "Kerroin &d:"}, 1, 0),
+                Cell({"txtYhtalopariE", Indexed(label, 4), "Kerroin &e:"}, 1, 1),
+                Cell({"txtYhtalopariF", Indexed(label, 5), "Kerroin &f:"}, 1, 2)};
+    s.answers = {{"txtYhtalopariVastausX", Indexed(label, 6), "Vastaus x:"},
+                 {"txtYhtalopariVastausY", Indexed(label, 7), "Vastaus y:"}};
     SetFormula(s, 3, "Yhtälöt", {"ax + by = c", "dx + ey = f"}, "function_yhtalopari");
     SetExplanation(s, 3, {"Ohjelma ratkaisee yhtälöparin, kun kertoimet tunnetaan."});
     s.compute = functions::LinearPair;
@@ -107,10 +104,10 @@ Calculator RangeSumPage()
 {
     Calculator s = Page(kWindow, 4, "Laske luvut x ... y yhteen", "cmdLaskeLuvutYhteen", "Laske vastaus");
     const std::string label = "lblLaskeLuvutYhteen";
-    s.inputs = {{"txtLaskeLuvutYhteenAlaraja", Element(label, 0), "&Alaraja:"},
-                {"txtLaskeLuvutYhteenYlaraja", Element(label, 1), "&Yläraja:"},
-                {"txtLaskeLuvutYhteenAskel", Element(label, 2), "A&skel:"}};
-    s.answers = {{"txtLaskeLuvutYhteenVastaus", Element(label, 3), "Vastaus:"}};
+    s.inputs = {{"txtLaskeLuvutYhteenAlaraja", Indexed(label, 0), "&Alaraja:"},
+                {"txtLaskeLuvutYhteenYlaraja", Indexed(label, 1), "&Yläraja:"},
+                {"txtLaskeLuvutYhteenAskel", Indexed(label, 2), "A&skel:"}};
+    s.answers = {{"txtLaskeLuvutYhteenVastaus", Indexed(label, 3), "Vastaus:"}};
     SetFormula(s, 4, "Laskutapa",
                {"0     +   1 +   2  ...  98 + 99 + 100", "100 + 99 + 98  ...    2 +   1 +     0",
                 "Mikäli lasketaan yhteen kaikki kokonaisluvut joltain väliltä, on tuloksen saaminen", "varsin helppoa.",

@@ -19,10 +19,10 @@ Calculator SolidPage(int tab, const std::string& stem, const char* tabCaption, c
 {
     static const char* const kAnswerCaptions[] = {"Pinta-ala:", "Tilavuus:", "Säde r:", "Säde R:"};
     Calculator s = Page(kWindow, tab, tabCaption, "cmd" + stem, "Laske vastaukset");
-    s.inputs = {{"txt" + stem, "lbl" + stem + "(0)", "&Särmä:"}};
+    s.inputs = {LabelledField("txt" + stem, "lbl" + stem, 0, "&Särmä:")};
     for (size_t i = 0; i < labelOfAnswer.size(); ++i) {
-        s.answers.push_back({"txt" + stem + "Vastaus" + std::to_string(i + 1),
-                             "lbl" + stem + "(" + std::to_string(labelOfAnswer[i]) + ")", kAnswerCaptions[i]});
+        s.answers.push_back(LabelledField("txt" + stem + "Vastaus" + std::to_string(i + 1), "lbl" + stem,
+                                          labelOfAnswer[i], kAnswerCaptions[i]));
     }
     SetFormula(s, tab, "Kaavat", std::move(formulas), figure);
     SetExplanation(s, tab, {explanation});

@@ -13,7 +13,7 @@ const char* const kWhichBody = "&Mikä kappale?";
 // The page's field labels form one array: element `index` of "lbl" + stem.
 FieldInfo Labelled(const std::string& field, const std::string& stem, int index, std::string caption)
 {
-    return {"txt" + field, "lbl" + stem + "(" + std::to_string(index) + ")", std::move(caption)};
+    return LabelledField("txt" + field, "lbl" + stem, index, std::move(caption));
 }
 
 // Formula and explanation frames carry the page's tab number.

@@ -14,8 +14,6 @@ const char* const kWhichSystem = "&Millainen koordinaatisto?";
 const char* const kSpace = "xyz-koordinaatisto";
 const char* const kPlane = "xy-koordinaatisto";
 
-std::string Element(const std::string& array, int index) { return array + "(" + std::to_string(index) + ")"; }
-
 FieldInfo CellOf(std::string field, std::string label, std::string caption, int row, int column)
 {
     return Cell({std::move(field), std::move(label), std::move(caption)}, row, column);
@@ -28,11 +26,12 @@ void PointRows(Calculator& page, const std::string& stem, const std::string& poi
     for (size_t p = 0; p < points.size(); ++p) {
         const int row = static_cast<int>(2 * p);
         const std::string point(1, points[p]);
-        page.headings.push_back({Element("lbl" + stem, static_cast<int>(p)), "Pisteen " + point + " koordinaatit:", row, 0, 3});
+        page.headings.push_back(
+            {Indexed("lbl" + stem, static_cast<int>(p)), "Pisteen " + point + " koordinaatit:", row, 0, 3});
         for (const char axis : {'X', 'Y', 'Z'}) {
             const std::string caption = std::string("&") + static_cast<char>(axis - 'X' + 'x') + ":";
-            page.inputs.push_back(CellOf("txt" + stem + point + axis, Element("lbl" + stem + "Kirjain", letter), caption,
-                                         row + 1, letter % 3));
+            page.inputs.push_back(CellOf("txt" + stem + point + axis, Indexed("lbl" + stem + "Kirjain", letter),
+                                         caption, row + 1, letter % 3));
             ++letter;
         }
     }
