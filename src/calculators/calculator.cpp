@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calculators/answers.h"
 #include "calculators/registry.h"
 
 namespace kolvanti {
@@ -76,7 +77,7 @@ void Run::say(Message message) { outcome_.messages.push_back(std::move(message))
 
 Real Run::answer(std::string_view field, Real value, int decimals)
 {
-    const Real rounded = Real::Checked(RoundDecimals(value.value(), decimals));
+    const Real rounded = Rounded(value, decimals);
     write(field, shown(rounded));
     return rounded;
 }

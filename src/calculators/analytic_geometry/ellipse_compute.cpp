@@ -5,6 +5,8 @@
 #include <variant>
 
 #include "calculators/analytic_geometry/analytic_geometry.h"
+#include "calculators/answers.h"
+#include "calculators/page_builder.h"
 
 namespace kolvanti::analytic {
 
@@ -40,9 +42,8 @@ Coefficients ReadEllipse(Run& r, const std::string& stem)
     return {a, b, c, d, e, k};
 }
 
-
-std::string Answer(int index) { return "txtEllipsinTangentitVastaus(" + std::to_string(index) + ")"; }
-std::string Label(int index) { return "lblEllipsinTangentitVastaus(" + std::to_string(index) + ")"; }
+std::string Answer(int index) { return Indexed("txtEllipsinTangentitVastaus", index); }
+std::string Label(int index) { return Indexed("lblEllipsinTangentitVastaus", index); }
 
 // Both rows empty and shown, each reading "y =" [ ] "x +" [ ].
 void ResetTangentArea(Run& r)
@@ -76,7 +77,7 @@ std::string ShowTangent(Run& r, int row, const Tangent& tangent, Real shownX)
         r.layout({Label(second), false, std::nullopt});
         return "x = " + r.shown(shownX);
     }
-    const Real k = Real::Checked(RoundDecimals(std::get<Real>(tangent).value(), 10));
+    const Real k = Rounded(std::get<Real>(tangent));
     r.write(Answer(first), r.shown(k));
     const Real y = r.read("txtEllipsinTangentitY");
     const Real x = r.read("txtEllipsinTangentitX");
@@ -150,10 +151,10 @@ void FindTangents(Run& r)
         second = Vertical{};
     }
 
-    const Real shownX = Real::Checked(RoundDecimals(r.read("txtEllipsinTangentitX").value(), 10));
+    const Real shownX = Rounded(r.read("txtEllipsinTangentitX"));
     const std::string line1 = ShowTangent(r, 0, first, shownX);
     const std::string line2 = ShowTangent(r, 1, second, shownX);
-    r.copy(line2.empty() ? line1 : line1 + "\r\n" + line2);
+    CopyLines(r, line2.empty() ? std::vector<std::string>{line1} : std::vector<std::string>{line1, line2});
 }
 
 } // namespace
@@ -165,10 +166,10 @@ void Ellipse(Run& r)
     const Real semiY = Sqrt(el.k / el.b);
     const Real centreX = -el.c / (2 * el.a);
     const Real centreY = -el.d / (2 * el.b);
-    const Real shown[] = {r.answer("txtEllipsiVastaus(0)", semiX), r.answer("txtEllipsiVastaus(1)", semiY),
-                          r.answer("txtEllipsiVastaus(2)", centreX), r.answer("txtEllipsiVastaus(3)", centreY)};
-    r.copy("Puoliakseli a: " + r.shown(shown[0]) + "\r\nPuoliakseli b: " + r.shown(shown[1]) +
-           "\r\nKeskipiste x: " + r.shown(shown[2]) + "\r\nKeskipiste y: " + r.shown(shown[3]));
+    CopyCaptioned(r, {{"Puoliakseli a: ", r.answer("txtEllipsiVastaus(0)", semiX)},
+                      {"Puoliakseli b: ", r.answer("txtEllipsiVastaus(1)", semiY)},
+                      {"Keskipiste x: ", r.answer("txtEllipsiVastaus(2)", centreX)},
+                      {"Keskipiste y: ", r.answer("txtEllipsiVastaus(3)", centreY)}});
 }
 
 void EllipseTangents(Run& r)

@@ -1,6 +1,7 @@
 // Lines of the plane. Where two faults are possible in one formula the parts are
 // separate statements, so the first fault in evaluation order wins.
 #include "calculators/analytic_geometry/analytic_geometry.h"
+#include "calculators/answers.h"
 
 namespace kolvanti::analytic {
 
@@ -23,7 +24,7 @@ void Line(Run& r)
         const std::string angle = r.shown(r.radiansToAngleUnit(Real(kPi) / 2));
         r.write("txtSuoraVastaus(1)", angle);
         r.write("txtSuoraVastaus(2)", kNoTriangle);
-        r.copy("Kulmakerroin: -\r\nSuuntakulma: " + angle + "\r\nPinta-ala: -");
+        CopyLines(r, {"Kulmakerroin: -", "Suuntakulma: " + angle, "Pinta-ala: -"});
         return;
     }
 
@@ -48,7 +49,7 @@ void Line(Run& r)
     const Real shownAngle = r.answer("txtSuoraVastaus(1)", angle);
     const std::string areaLine =
         r.readLenient("txtSuoraA") == 0 ? std::string("Pinta-ala: -") : "Pinta-ala: " + r.shown(area);
-    r.copy("Kulmakerroin: " + r.shown(shownK) + "\r\nSuuntakulma: " + r.shown(shownAngle) + "\r\n" + areaLine);
+    CopyLines(r, {"Kulmakerroin: " + r.shown(shownK), "Suuntakulma: " + r.shown(shownAngle), areaLine});
 }
 
 void AngleBetweenLines(Run& r)
@@ -68,7 +69,7 @@ void AngleBetweenLines(Run& r)
     Real cosine = dot / (lengthS * lengthL);
     Real beta = r.arcCos(cosine);
     if (kPi / 2 < beta) beta = kPi - beta; // the non-obtuse angle
-    r.copy(r.answer("txtSuoraKulmaVastaus", r.radiansToAngleUnit(beta)));
+    AnswerAndCopy(r, "txtSuoraKulmaVastaus", r.radiansToAngleUnit(beta));
 }
 
 void PointLineDistance(Run& r)
@@ -85,7 +86,7 @@ void PointLineDistance(Run& r)
     const Real numerator = Abs(ax + by + c);
     const Real a2 = Sq(a);
     const Real d = numerator / Sqrt(a2 + Sq(b));
-    r.copy(r.answer("txtPisteSuoraVastaus", d));
+    AnswerAndCopy(r, "txtPisteSuoraVastaus", d);
 }
 
 } // namespace kolvanti::analytic

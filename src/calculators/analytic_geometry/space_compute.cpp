@@ -1,15 +1,13 @@
 // Lines and planes in space.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "calculators/analytic_geometry/analytic_geometry.h"
+#include "calculators/answers.h"
+#include "calculators/page_builder.h"
 
 namespace kolvanti::analytic {
-
-namespace {
-
-Real Rounded(Real x) { return Real::Checked(RoundDecimals(x.value(), 10)); }
-
-} // namespace
 
 void LineInSpace(Run& r)
 {
@@ -28,11 +26,11 @@ void LineInSpace(Run& r)
     const std::array<Real, 3> direction{sx, sy, sz};
     const char* const names[] = {"x = ", "y = ", "z = "};
 
-    std::string clipboard;
+    std::vector<std::string> lines;
     for (size_t i = 0; i < 3; ++i) {
-        const std::string index = "(" + std::to_string(2 * i + 1) + ")";
-        const std::string label = "lblSuoraAvaruudessaVastaus" + index;
-        const std::string field = "txtSuoraAvaruudessaVastaus" + index;
+        const int row = static_cast<int>(i);
+        const std::string label = Indexed("lblSuoraAvaruudessaVastaus", 2 * row + 1);
+        const std::string field = Indexed("txtSuoraAvaruudessaVastaus", 2 * row + 1);
         // The row reads "+ r" or "- r" by the sign; a zero component leaves only "x =" and A's x.
         const Real s = direction[i];
         if (s == 0) {
@@ -42,11 +40,11 @@ void LineInSpace(Run& r)
             r.layout({label, true, s < 0 ? "- r" : "+ r"});
             r.layout({field, true, std::nullopt});
         }
-        r.write("txtSuoraAvaruudessaVastaus(" + std::to_string(2 * i) + ")", r.shown(start[i]));
+        r.write(Indexed("txtSuoraAvaruudessaVastaus", 2 * row), r.shown(start[i]));
         r.write(field, r.shown(Abs(s)));
-        clipboard += (i ? "\r\n" : "") + std::string(names[i]) + r.shown(start[i]) + " + r " + r.shown(s);
+        lines.push_back(names[i] + r.shown(start[i]) + " + r " + r.shown(s));
     }
-    r.copy(clipboard);
+    CopyLines(r, lines);
 }
 
 void PointPlaneDistance(Run& r)
@@ -74,7 +72,7 @@ void PointPlaneDistance(Run& r)
     const Real dy2 = Sq(fy - y);
     const Real dx2 = Sq(fx - x);
     const Real h = Sqrt(dy2 + dx2 + Sq(fz - z));
-    r.copy(r.answer("txtPisteTasoVastaus", h));
+    AnswerAndCopy(r, "txtPisteTasoVastaus", h);
 }
 
 void AngleBetweenPlanes(Run& r)
@@ -120,7 +118,7 @@ void AngleBetweenPlanes(Run& r)
         if (kPi / 2 < beta) beta = kPi - beta;
         angle = r.radiansToAngleUnit(beta);
     }
-    r.copy(r.answer("txtTasoKulmaVastaus", angle));
+    AnswerAndCopy(r, "txtTasoKulmaVastaus", angle);
 }
 
 } // namespace kolvanti::analytic

@@ -60,8 +60,7 @@ void PlaneThroughPoints(Run& r)
     const Point3 pc{v[6], v[7], v[8]};
     switch (OvatkoPisteetSamallaSuorallaXYZ(pa, pb, pc)) {
     case Collinearity::Coincident: r.fail(CoincidentPointsMessage());
-    case Collinearity::OnOneLine:
-        r.fail(ErrorMessage("Pisteet ovat samalla suoralla,\r\njoten ne eivät voi määrätä tasoa."));
+    case Collinearity::OnOneLine: r.fail(CollinearPointsMessage());
     case Collinearity::NotOnOneLine: break;
     }
 

@@ -1,28 +1,14 @@
 // Formulas of the circle pages. Where two faults are possible in one formula
 // the parts are separate statements, so the first fault in evaluation order wins.
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
-#include <string_view>
 #include <utility>
 
+#include "calculators/answers.h"
 #include "calculators/circles/circles.h"
+#include "calculators/polygons/polygons.h"
 
 namespace kolvanti::circles {
 
 namespace {
-
-// Answers on the clipboard as "caption" value lines joined by CR LF.
-void CopyCaptioned(Run& r, std::initializer_list<std::pair<std::string_view, Real>> lines)
-{
-    std::string text;
-    for (const auto& [caption, value] : lines) {
-        if (!text.empty()) text += "\r\n";
-        text += caption;
-        text += r.shown(value);
-    }
-    r.copy(std::move(text));
-}
 
 // p - q, where a difference within rounding noise of the terms counts as zero:
 // sides typed as decimals (0,1 + 0,2 against 0,3) must still meet exactly.
@@ -33,8 +19,7 @@ Real Difference(Real p, Real q) { return Settled(p - q, {p, q}); }
 std::pair<Real, Real> SizeAndHalfAngle(Run& r, const char* sizeField, const char* countField)
 {
     const auto [size, n] = r.readPositive(sizeField, countField);
-    if (n <= 2) r.fail(ErrorMessage("Monikulmiolla on vähintään 3 sivua."));
-    if (n != Real(std::floor(n.value()))) r.fail(ErrorMessage("Kulmien lukumäärän tulee olla kokonaisluku."));
+    polygons::RequireVertexCount(r, n);
     const Real turn = (n - 2) * kPi;
     const Real beta = turn / (n + n);
     return {size, beta};
@@ -132,13 +117,13 @@ void SegmentByHeight(Run& r)
         const Real triangle = Sq(d) * Tan(beta);
         area = sector - triangle;
     }
-    r.copy(r.answer("txtSegmentinKorkeusVastaus", area));
+    AnswerAndCopy(r, "txtSegmentinKorkeusVastaus", area);
 }
 
 void EllipseArea(Run& r)
 {
     const auto [a, b] = r.readPositive("txtEllipsi1", "txtEllipsi2");
-    r.copy(r.answer("txtEllipsiVastaus", (b * a) * kPi));
+    AnswerAndCopy(r, "txtEllipsiVastaus", (b * a) * kPi);
 }
 
 void TriangleCircles(Run& r)

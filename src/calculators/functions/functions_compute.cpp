@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/answers.h"
 #include "calculators/functions/functions.h"
 #include "calculators/functions/primes.h"
 
@@ -130,7 +131,7 @@ void Cubic(Run& r)
     const Real pTerm = Pow(p, 3) / 27;
     const Real qTerm = Pow(q, 2) / 4;
     const Real sum = Settled(pTerm + qTerm, pTerm, qTerm);
-    const Real delta = Real::Checked(RoundDecimals((-sum).value(), 13));
+    const Real delta = Rounded(-sum, 13);
 
     if (delta < 0) {
         const Real u = -q / 2 + Sqrt(-delta);
@@ -142,14 +143,14 @@ void Cubic(Run& r)
             const Real v = -p / (bigU * 3);
             x1 = v + bigU + s;
         }
-        r.copy(r.answer("txtKolmannenAsteenYhtaloVastaus1", x1));
+        AnswerAndCopy(r, "txtKolmannenAsteenYhtaloVastaus1", x1);
         ShowRootRows(r, 1);
         return;
     }
     if (delta == 0) {
         if (p == 0) {
             const Real x1 = CubeRoot(-q, 3) + s;
-            r.copy(r.answer("txtKolmannenAsteenYhtaloVastaus1", x1));
+            AnswerAndCopy(r, "txtKolmannenAsteenYhtaloVastaus1", x1);
             ShowRootRows(r, 1);
             return;
         }
@@ -242,7 +243,7 @@ void RangeSum(Run& r)
     // The terms lower, lower + step, ... up to the upper bound, summed in closed form.
     const Real step = r.read("txtLaskeLuvutYhteenAskel");
     const Real span = upper - lower;
-    const Real steps = Real::Checked(RoundDecimals((span / step).value(), 10));
+    const Real steps = Rounded(span / step);
     const Real n = Floor(steps) + 1;
     const Real firsts = n * lower;
     const Real increments = step * n * (n - 1) / 2;

@@ -17,5 +17,9 @@ void Trapezoid(Run& r);
 void Quadrilateral(Run& r);
 void RegularPolygon(Run& r);
 
+// A regular polygon's vertex count is whole and at least 3; the run ends with
+// the message otherwise. The circles window checks its polygons the same way.
+void RequireVertexCount(Run& r, Real n);
+
 }  // namespace polygons
 }  // namespace kolvanti

@@ -2,13 +2,12 @@
 // the parts are separate statements, so the first fault in evaluation order wins.
 #include <cmath>
 
+#include "calculators/answers.h"
 #include "calculators/polygons/polygons.h"
 
 namespace kolvanti::polygons {
 
 namespace {
-
-void AnswerAndCopy(Run& r, const char* field, Real value) { r.copy(r.answer(field, value)); }
 
 // Past a straight angle the sine turns negative and so would the area. The
 // typed angle is compared, so a straight angle itself never trips on the
@@ -22,6 +21,12 @@ void RequireAtMostStraight(Run& r, Real typedAngle)
 bool IsWhole(Real x) { return x.value() == std::floor(x.value()); }
 
 } // namespace
+
+void RequireVertexCount(Run& r, Real n)
+{
+    if (n <= 2) r.fail(ErrorMessage("Monikulmiolla on vähintään 3 sivua."));
+    if (!IsWhole(n)) r.fail(ErrorMessage("Kulmien lukumäärän tulee olla kokonaisluku."));
+}
 
 void Parallelogram(Run& r)
 {
@@ -60,8 +65,7 @@ void Quadrilateral(Run& r)
 void RegularPolygon(Run& r)
 {
     const auto [a, n] = r.readPositive("txtSaannollinenMonikulmioSivu", "txtSaannollinenMonikulmioKulmat");
-    if (n <= 2) r.fail(ErrorMessage("Monikulmiolla on vähintään 3 sivua."));
-    if (!IsWhole(n)) r.fail(ErrorMessage("Kulmien lukumäärän tulee olla kokonaisluku."));
+    RequireVertexCount(r, n);
 
     const Real k = n / 2;
     const Real x = kPi / n;  // half the central angle
@@ -82,18 +86,16 @@ void RegularPolygon(Run& r)
     const Real tangent = Tan(beta / 2);
     const Real area = n * ((tangent * Sq(a)) / 4);
 
-    const Real shownP = r.answer("txtSaannollinenMonikulmioVastaus(0)", p);
-    const Real shownArea = r.answer("txtSaannollinenMonikulmioVastaus(1)", area);
-    const Real shownBeta = r.answer("txtSaannollinenMonikulmioVastaus(2)", betaShown);
-    std::string clipboard = "Piiri: " + r.shown(shownP) + "\r\nPinta-ala: " + r.shown(shownArea) +
-                            "\r\nKulman suuruus: " + r.shown(shownBeta);
+    std::vector<CaptionedValue> lines{{"Piiri: ", r.answer("txtSaannollinenMonikulmioVastaus(0)", p)},
+                                      {"Pinta-ala: ", r.answer("txtSaannollinenMonikulmioVastaus(1)", area)},
+                                      {"Kulman suuruus: ", r.answer("txtSaannollinenMonikulmioVastaus(2)", betaShown)}};
     // A triangle has no diagonal; the count decides, not the rounded length.
     if (n == 3) {
         r.write("txtSaannollinenMonikulmioVastaus(3)", "Ei lävistäjää");
     } else {
-        clipboard += "\r\nLävistäjän pituus: " + r.shown(r.answer("txtSaannollinenMonikulmioVastaus(3)", d));
+        lines.push_back({"Lävistäjän pituus: ", r.answer("txtSaannollinenMonikulmioVastaus(3)", d)});
     }
-    r.copy(clipboard);
+    CopyCaptioned(r, lines);
 }
 
 } // namespace kolvanti::polygons

@@ -1,7 +1,9 @@
 // Formulas of the regular polyhedra. Every result is computed before any is
 // written, so an overflow leaves all answers as they were.
 #include <string>
+#include <vector>
 
+#include "calculators/answers.h"
 #include "calculators/polyhedra/polyhedra.h"
 
 namespace kolvanti::polyhedra {
@@ -16,15 +18,13 @@ struct Results {
 // Rounds and writes the results in order, then hands them to the clipboard.
 void Show(Run& r, const std::string& stem, const Results& x)
 {
-    const Real area = r.answer("txt" + stem + "Vastaus1", x.area);
-    const Real volume = r.answer("txt" + stem + "Vastaus2", x.volume);
-    std::string text = "Pinta-ala: " + r.shown(area) + "\r\nTilavuus: " + r.shown(volume);
+    std::vector<CaptionedValue> lines{{"Pinta-ala: ", r.answer("txt" + stem + "Vastaus1", x.area)},
+                                      {"Tilavuus: ", r.answer("txt" + stem + "Vastaus2", x.volume)}};
     if (x.inner && x.outer) {
-        const Real inner = r.answer("txt" + stem + "Vastaus3", *x.inner);
-        const Real outer = r.answer("txt" + stem + "Vastaus4", *x.outer);
-        text += "\r\nSisään piirretty pallo: " + r.shown(inner) + "\r\nYmpäri piirretty pallo: " + r.shown(outer);
+        lines.push_back({"Sisään piirretty pallo: ", r.answer("txt" + stem + "Vastaus3", *x.inner)});
+        lines.push_back({"Ympäri piirretty pallo: ", r.answer("txt" + stem + "Vastaus4", *x.outer)});
     }
-    r.copy(text);
+    CopyCaptioned(r, lines);
 }
 
 Real Edge(Run& r, const std::string& stem) { return r.readPositive("txt" + stem)[0]; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/answers.h"
 #include "calculators/solids/solids.h"
 
 namespace kolvanti::solids {
@@ -21,20 +22,15 @@ struct Result {
 // result goes to the clipboard as the bare number, several as captioned lines.
 void Answer(Run& r, std::initializer_list<Result> results)
 {
-    std::vector<Real> rounded;
-    for (const Result& result : results) rounded.push_back(Real::Checked(RoundDecimals(result.value.value(), 10)));
-    std::string clipboard;
-    size_t i = 0;
-    for (const Result& result : results) {
-        const std::string text = r.shown(rounded[i]);
-        r.write(result.field, text);
-        clipboard += (i ? "\r\n" : "") + std::string(result.caption) + text;
-        ++i;
-    }
-    if (rounded.size() == 1) {
-        r.copy(rounded.front());
+    std::vector<CaptionedValue> lines;
+    for (const Result& result : results)
+        lines.push_back({result.caption, Rounded(result.value)});
+    for (size_t i = 0; i < lines.size(); ++i)
+        r.write(results.begin()[i].field, r.shown(lines[i].value));
+    if (lines.size() == 1) {
+        r.copy(lines.front().value);
     } else {
-        r.copy(clipboard);
+        CopyCaptioned(r, lines);
     }
 }
 

@@ -2,19 +2,9 @@
 // the parts are separate statements, so the first fault in evaluation order wins.
 #include "calculators/triangles/triangles.h"
 
+#include "calculators/answers.h"
+
 namespace kolvanti::triangles {
-
-namespace {
-
-// Two answers on the clipboard: "caption1" value1 CR LF "caption2" value2.
-void CopyPair(Run& r, const char* caption1, Real value1, const char* caption2, Real value2)
-{
-    r.copy(caption1 + r.shown(value1) + "\r\n" + caption2 + r.shown(value2));
-}
-
-void AnswerAndCopy(Run& r, const char* field, Real value) { r.copy(r.answer(field, value)); }
-
-} // namespace
 
 void Pythagoras(Run& r)
 {
@@ -28,7 +18,7 @@ void Pythagoras(Run& r)
         const Real area = b * (a * 0.5);
         const Real shownC = r.answer("txtPythagoraanLauseVastaus1", c);
         const Real shownArea = r.answer("txtPythagoraanLauseVastaus2", area);
-        CopyPair(r, "Hypotenuusa: ", shownC, "Pinta-ala: ", shownArea);
+        CopyCaptioned(r, {{"Hypotenuusa: ", shownC}, {"Pinta-ala: ", shownArea}});
         return;
     }
     const Real c = second;
@@ -38,7 +28,7 @@ void Pythagoras(Run& r)
     const Real area = a * (b * 0.5);
     const Real shownB = r.answer("txtPythagoraanLauseVastaus1", b);
     const Real shownArea = r.answer("txtPythagoraanLauseVastaus2", area);
-    CopyPair(r, "Kateetti: ", shownB, "Pinta-ala: ", shownArea);
+    CopyCaptioned(r, {{"Kateetti: ", shownB}, {"Pinta-ala: ", shownArea}});
 }
 
 void CosineLaw(Run& r)
@@ -160,7 +150,7 @@ void BisectorAndMedian(Run& r)
 
     const Real shownW = r.answer("txtKulmanPuolittajaVastaus1", w);
     const Real shownM = r.answer("txtKulmanPuolittajaVastaus2", m);
-    CopyPair(r, "Kulman puolittaja: ", shownW, "Keskijana: ", shownM);
+    CopyCaptioned(r, {{"Kulman puolittaja: ", shownW}, {"Keskijana: ", shownM}});
 }
 
 } // namespace kolvanti::triangles

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "calculators/answers.h"
+
 namespace kolvanti {
 
 namespace {
@@ -15,7 +17,7 @@ bool Same(const Point3& p, const Point3& q) { return p.x == q.x && p.y == q.y &&
 Real Difference(Real a, Real b)
 {
     const Real d = -a + b;
-    return Real::Checked(RoundDecimals(d.value(), 12));
+    return Rounded(d, 12);
 }
 
 // Ratios of decimal inputs differ in their last bits (0,3/0,9 against 0,1/0,3).
@@ -66,6 +68,11 @@ Collinearity OvatkoPisteetSamallaSuorallaXYZ(const Point3& a, const Point3& b, c
 Message CoincidentPointsMessage()
 {
     return ErrorMessage("Ainakin kaksi pisteistä yhtyy.\r\nAnna uudet koordinaatit.");
+}
+
+Message CollinearPointsMessage()
+{
+    return ErrorMessage("Pisteet ovat samalla suoralla,\r\njoten ne eivät voi määrätä tasoa.");
 }
 
 } // namespace kolvanti

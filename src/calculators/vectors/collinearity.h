@@ -21,4 +21,8 @@ Collinearity OvatkoPisteetSamallaSuorallaXYZ(const Point3& a, const Point3& b, c
 // "Ainakin kaksi pisteistä yhtyy." CR LF "Anna uudet koordinaatit." (title "Virhe!", critical icon).
 Message CoincidentPointsMessage();
 
+// Three points on one line, asked for a plane: "Pisteet ovat samalla suoralla," CR LF
+// "joten ne eivät voi määrätä tasoa." (title "Virhe!", critical icon).
+Message CollinearPointsMessage();
+
 }  // namespace kolvanti

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "calculators/answers.h"
 #include "calculators/vectors/collinearity.h"
 #include "calculators/vectors/vectors.h"
 
@@ -52,7 +53,7 @@ void Length(Run& r)
     const Real dy = Sq(y1 - y2);
     const Real dz = Sq(z1 - z2);
     const Real sum = dx + dy;
-    r.copy(r.answer("txtPituusVastaus", Sqrt(sum + dz)));
+    AnswerAndCopy(r, "txtPituusVastaus", Sqrt(sum + dz));
 }
 
 void Angle(Run& r)
@@ -86,7 +87,7 @@ void Angle(Run& r)
     const Real lengths = lengthB * lengthA;
     Real cosine = dot / lengths;
     const Real phi = r.arcCos(cosine);
-    r.copy(r.answer("txtKulmaVastaus", r.radiansToAngleUnit(phi)));
+    AnswerAndCopy(r, "txtKulmaVastaus", r.radiansToAngleUnit(phi));
 }
 
 void PointInPlane(Run& r)
@@ -97,8 +98,7 @@ void PointInPlane(Run& r)
     switch (OvatkoPisteetSamallaSuorallaXYZ(a, b, c)) {
     case Collinearity::Coincident:
         CoincidentPoints(r);
-    case Collinearity::OnOneLine:
-        r.fail(ErrorMessage("Pisteet ovat samalla suoralla,\r\njoten ne eivät voi määrätä tasoa."));
+    case Collinearity::OnOneLine: r.fail(CollinearPointsMessage());
     case Collinearity::NotOnOneLine:
         break;
     }
