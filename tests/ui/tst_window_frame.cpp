@@ -12,6 +12,7 @@
 #include "ui/link_label.h"
 #include "ui/message_presenter.h"
 #include "ui/multi_row_tab_bar.h"
+#include "ui/ui_support.h"
 #include "ui_fixture.h"
 
 using namespace kolvanti;
@@ -162,6 +163,19 @@ private slots:
         QCOMPARE(fx.presenter.shown.size(), size_t(1));
         QCOMPARE(fx.presenter.shown.front(), *ReportRuntimeError(13));  // the store's own trap
         QCOMPARE(Text(w, "txtKosinilauseVastaus"), QString("5"));
+    }
+
+    void aDarkThemeKeepsTheLinkReadable()
+    {
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        CategoryWindow* w = fx.open("frmKolmiot");
+        LinkLabel* link = w->homeLink();
+        QCOMPARE(link->color(), LinkLabel::kOpening);
+        QVERIFY(link->shownColor().lightness() >= 170);
+        QApplication::setPalette(light);
+        QApplication::processEvents();
+        QCOMPARE(link->shownColor(), LinkLabel::kOpening);
     }
 
     void messagesBlockTheirWindowOnly()

@@ -1,6 +1,7 @@
-// Saves a picture of every tab of every category window, the settings dialog
-// the About box and the help into the folder given as the first argument; the
-// second argument is the help file.
+// Saves a picture of every tab (and every further mode) of every category
+// window, the settings dialog, the About box and the help into the folder given
+// as the first argument; the second argument is the help file, a third "dark"
+// chooses a dark theme.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "ui/help_viewer.h"
 #include "ui/multi_row_tab_bar.h"
 #include "ui/settings_dialog.h"
+#include "ui/ui_support.h"
 
 using namespace kolvanti;
 
@@ -31,6 +33,8 @@ void Save(QWidget& widget, const QDir& dir, const QString& name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // A third argument "dark" pictures everything under a dark theme.
+    if (argc > 3 && QString(argv[3]) == "dark") QApplication::setPalette(DarkPalette());
     const QDir dir(argc > 1 ? QString(argv[1]) : QString("screenshots"));
     QDir().mkpath(dir.path());
     QTemporaryDir settings;
