@@ -3,6 +3,7 @@
 // page, the link colour over the strips, pasted text and the moment the
 // settings are read.
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,6 +46,34 @@ private slots:
             w->close();
             UiFixture::flushDeletes();
         }
+    }
+
+    // A larger system font grows the window as far as its content needs, and
+    // no caption, field or formula on any page is cut short.
+    void nothingIsClippedWithALargerFont()
+    {
+        const QFont normal = QApplication::font();
+        QFont large = normal;
+        large.setPointSizeF(normal.pointSizeF() * 1.5);
+        QApplication::setFont(large);
+        for (const Category& c : Categories()) {
+            CategoryWindow* w = fx.open(c.window.c_str());
+            for (int tab = 0; tab < w->calculatorStrip()->count(); ++tab) {
+                w->calculatorStrip()->setCurrentIndex(tab);
+                for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                for (QWidget* control : w->currentPage()->findChildren<QWidget*>()) {
+                    if (!control->isVisible() || qobject_cast<QGroupBox*>(control) || control->objectName().isEmpty()) continue;
+                    const QSize need = control->minimumSizeHint();
+                    QVERIFY2(control->width() >= need.width() && control->height() >= need.height(),
+                             qPrintable(QString("%1 tab %2: %3 is %4x%5, needs %6x%7")
+                                            .arg(w->objectName()).arg(tab).arg(control->objectName())
+                                            .arg(control->width()).arg(control->height()).arg(need.width()).arg(need.height())));
+                }
+            }
+            w->close();
+            UiFixture::flushDeletes();
+        }
+        QApplication::setFont(normal);
     }
 
     void placementKeepsTheWindowOnTheScreen_data()
