@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "ui/calculator_page.h"
@@ -37,10 +38,17 @@ private slots:
         QVERIFY(kSharedSize.width() <= 1280 && kSharedSize.height() <= 700);
         for (const Category& c : Categories()) {
             CategoryWindow* w = fx.open(c.window.c_str());
-            const QSize needed = w->minimumSizeHint();
-            QVERIFY2(needed.width() <= kSharedSize.width() && needed.height() <= kSharedSize.height(),
-                     qPrintable(QString("%1 needs %2x%3").arg(w->objectName()).arg(needed.width()).arg(needed.height())));
             QCOMPARE(w->size(), kSharedSize);
+            // Every page, once shown, with its formula and figure made.
+            for (int tab = 0; tab < w->calculatorStrip()->count(); ++tab) {
+                w->calculatorStrip()->setCurrentIndex(tab);
+                for (int i = 0; i < 20; ++i) QApplication::processEvents();
+                const QSize needed = w->minimumSizeHint();
+                QVERIFY2(needed.width() <= kSharedSize.width() && needed.height() <= kSharedSize.height(),
+                         qPrintable(QString("%1 tab %2 needs %3x%4").arg(w->objectName()).arg(tab)
+                                        .arg(needed.width()).arg(needed.height())));
+                QCOMPARE(w->size(), kSharedSize);
+            }
             // Smaller than its start size, down to what the content needs.
             QVERIFY(w->minimumSize().width() < kSharedSize.width());
             w->close();
@@ -56,11 +64,12 @@ private slots:
         QFont large = normal;
         large.setPointSizeF(normal.pointSizeF() * 1.5);
         QApplication::setFont(large);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(normal); });
         for (const Category& c : Categories()) {
             CategoryWindow* w = fx.open(c.window.c_str());
             for (int tab = 0; tab < w->calculatorStrip()->count(); ++tab) {
                 w->calculatorStrip()->setCurrentIndex(tab);
-                for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                for (int i = 0; i < 20; ++i) QApplication::processEvents();
                 for (QWidget* control : w->currentPage()->findChildren<QWidget*>()) {
                     if (!control->isVisible() || qobject_cast<QGroupBox*>(control) || control->objectName().isEmpty()) continue;
                     const QSize need = control->minimumSizeHint();
@@ -73,7 +82,21 @@ private slots:
             w->close();
             UiFixture::flushDeletes();
         }
-        QApplication::setFont(normal);
+    }
+
+    void aPageIsMadeWhenItsTabIsFirstShown()
+    {
+        CategoryWindow w(*FindCategory("frmAvaruus"), *fx.services);
+        QCOMPARE(w.findChildren<CalculatorPage*>().size(), 1);
+        QVERIFY(!Find<QWidget>(&w, "fraKaava(3)"));
+        w.calculatorStrip()->setCurrentIndex(3);
+        QCOMPARE(w.findChildren<CalculatorPage*>().size(), 2);
+        QVERIFY(Find<QGroupBox>(&w, "fraValinta(1)")->isEnabled());
+        QVERIFY(Find<QPushButton>(&w, "cmdKartio")->isDefault());
+        QVERIFY(!Find<QPushButton>(&w, "cmdKuutio")->isDefault());
+        w.buildAllPages();
+        QCOMPARE(w.findChildren<CalculatorPage*>().size(), 10);
+        QVERIFY(!Find<QGroupBox>(&w, "fraValinta(0)")->isEnabled());  // frames of hidden pages stay off
     }
 
     void placementKeepsTheWindowOnTheScreen_data()
