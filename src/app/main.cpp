@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/help_path.h"
+#include "app/startup_probe.h"
 #include "calculators/registry.h"
 #include "ui/app_services.h"
 #include "ui/category_window.h"
@@ -43,5 +44,6 @@ int main(int argc, char* argv[])
     auto* window = new kolvanti::CategoryWindow(kolvanti::Categories().front(), services);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window->placeWithin(screen->availableGeometry());
     window->show();
+    kolvanti::ProbeStartupIfAsked(window);
     return app.exec();
 }

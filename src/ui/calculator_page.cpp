@@ -250,18 +250,36 @@ QGroupBox* CalculatorPage::buildOptionFrame()
 
 QGroupBox* CalculatorPage::buildFormulaFrame()
 {
-    auto* frame = new QGroupBox(Q(calculator_.formulaCaption), this);
-    frame->setObjectName(Element("fraKaava", calculator_.formulaFrame));
-    auto* box = new QVBoxLayout(frame);
-    auto* formula = new FormulaView(calculator_.formulas, frame);
+    // The formula and the figure are made when the page is first shown.
+    formulaFrame_ = new QGroupBox(Q(calculator_.formulaCaption), this);
+    formulaFrame_->setObjectName(Element("fraKaava", calculator_.formulaFrame));
+    new QVBoxLayout(formulaFrame_);
+    return formulaFrame_;
+}
+
+void CalculatorPage::ensureFormula()
+{
+    if (formulaBuilt_) return;
+    formulaBuilt_ = true;
+    auto* box = static_cast<QVBoxLayout*>(formulaFrame_->layout());
+    auto* formula = new FormulaView(calculator_.formulas, formulaFrame_);
     formula->setObjectName(QString::fromLatin1(kFormulaView));
     DescribeFormula(*formula, calculator_.formulas);
     box->addWidget(formula, 0, Qt::AlignLeft);
-    auto* figure = new FigureView(Q(calculator_.figure), frame);
+    auto* figure = new FigureView(Q(calculator_.figure), formulaFrame_);
     figure->setObjectName(QString::fromLatin1(kFigureView));
     figure->setAccessibleName(QStringLiteral("Kuvio: ") + Q(calculator_.tabCaption));
     box->addWidget(figure, 1);
-    return frame;
+    // Made while the page may already be on screen: show them with it.
+    formula->show();
+    figure->show();
+    emit formulaBuilt(formula);
+}
+
+void CalculatorPage::showEvent(QShowEvent* event)
+{
+    ensureFormula();
+    QWidget::showEvent(event);
 }
 
 QGroupBox* CalculatorPage::buildExplanationFrame()
@@ -311,6 +329,7 @@ void CalculatorPage::selectMode(int element)
 {
     if (element < 0 || element >= static_cast<int>(options_.size())) return;
     options_[static_cast<size_t>(element)]->setChecked(true);
+    ensureFormula();  // a mode may change the formula and the figure
     ApplyOutcome(*this, SwitchMode(calculator_, element, inputTexts(), host_.numberFormat()));
 }
 

@@ -34,10 +34,17 @@ public:
     const Calculator& calculator() const { return calculator_; }
     int mode() const;  // the checked option element
     void focusFirstInput();  // the first input the page shows
+    void ensureFormula();    // makes the formula and the figure if the page has not been shown yet
+
+signals:
+    void formulaBuilt(QWidget* formulaView);
 
 public slots:
     void calculate();
     void selectMode(int element);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLineEdit* addField(const FieldInfo& field, bool answer, int width);
@@ -55,6 +62,8 @@ private:
     PageHost& host_;
     QPushButton* button_ = nullptr;
     QGroupBox* optionFrame_ = nullptr;
+    QGroupBox* formulaFrame_ = nullptr;
+    bool formulaBuilt_ = false;
     std::vector<QRadioButton*> options_;
 };
 

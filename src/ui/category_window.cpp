@@ -105,9 +105,6 @@ CategoryWindow::CategoryWindow(const Category& category, AppServices& services, 
         });
         windowKeys_ << step->key();
     }
-    // Text fields would take the menu keys (Ctrl+A, X, C, V) for themselves.
-    for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
-
     selectTab(0);
     // The layout keeps the window at least as large as its content needs.
     resize(kSharedSize.expandedTo(minimumSizeHint()));
@@ -153,16 +150,9 @@ void CategoryWindow::buildMenus()
 
 QWidget* CategoryWindow::buildWorkArea()
 {
+    // A page is made when its tab is first shown; until then an empty stand-in holds its place.
     pages_ = new QStackedWidget;
-    std::vector<const Calculator*> calculators = CalculatorsOf(category_.window);
-    for (int tab = 0; tab < int(category_.tabCaptions.size()); ++tab) {
-        const auto it = std::find_if(calculators.begin(), calculators.end(), [tab](auto* s) { return s->tab == tab; });
-        pages_->addWidget(it != calculators.end() ? new CalculatorPage(**it, *this) : new QWidget);
-    }
-    if (category_.jokesOnRootSign) {
-        for (FormulaView* formula : pages_->findChildren<FormulaView*>())
-            connect(formula, &FormulaView::rootSignDoubleClicked, this, [this] { JokesDialog::showModal(this); });
-    }
+    for (int tab = 0; tab < int(category_.tabCaptions.size()); ++tab) pages_->addWidget(new QWidget);
 
     topStrip_ = new MultiRowTabBar;
     topStrip_->setObjectName(QString::fromStdString(category_.topStrip));
@@ -208,11 +198,49 @@ QWidget* CategoryWindow::buildWorkArea()
     stripSurfaces_ = {topStrip_, bottomStrip_, bottomPane, categoryPage, pageArea, pages_,
                       topStrip_->parentWidget()};
     for (int i = 0; i < pages_->count(); ++i) stripSurfaces_ << pages_->widget(i);
-    for (QWidget* surface : stripSurfaces_) {
-        surface->setMouseTracking(true);
-        surface->installEventFilter(this);
-    }
+    for (QWidget* surface : stripSurfaces_) watchAsStrip(surface);
     return area;
+}
+
+void CategoryWindow::watchAsStrip(QWidget* surface)
+{
+    if (!stripSurfaces_.contains(surface)) stripSurfaces_ << surface;
+    surface->setMouseTracking(true);
+    surface->installEventFilter(this);
+}
+
+CalculatorPage* CategoryWindow::page(int tab)
+{
+    if (tab < 0 || tab >= pages_->count()) return nullptr;
+    if (auto* built = qobject_cast<CalculatorPage*>(pages_->widget(tab))) return built;
+    const auto calculators = CalculatorsOf(category_.window);
+    const auto it = std::find_if(calculators.begin(), calculators.end(), [tab](auto* c) { return c->tab == tab; });
+    if (it == calculators.end()) return nullptr;  // a tab without a calculator keeps its empty page
+
+    auto* made = new CalculatorPage(**it, *this);
+    QWidget* standIn = pages_->widget(tab);
+    const bool shown = pages_->currentIndex() == tab;
+    pages_->insertWidget(tab, made);
+    if (shown) pages_->setCurrentIndex(tab);
+    pages_->removeWidget(standIn);
+    stripSurfaces_.removeAll(standIn);
+    standIn->deleteLater();
+    watchAsStrip(made);
+    if (QGroupBox* frame = made->optionFrame()) frame->setEnabled(false);
+    // Text fields would take the menu keys (Ctrl+A, X, C, V) for themselves.
+    for (QLineEdit* field : made->findChildren<QLineEdit*>()) field->installEventFilter(this);
+    if (category_.jokesOnRootSign) {
+        connect(made, &CalculatorPage::formulaBuilt, this, [this](QWidget* view) {
+            connect(static_cast<FormulaView*>(view), &FormulaView::rootSignDoubleClicked, this,
+                    [this] { JokesDialog::showModal(this); });
+        });
+    }
+    return made;
+}
+
+void CategoryWindow::buildAllPages()
+{
+    for (int tab = 0; tab < pages_->count(); ++tab) page(tab);
 }
 
 CalculatorPage* CategoryWindow::currentPage() const { return qobject_cast<CalculatorPage*>(pages_->currentWidget()); }
@@ -220,20 +248,21 @@ CalculatorPage* CategoryWindow::currentPage() const { return qobject_cast<Calcul
 void CategoryWindow::selectTab(int index)
 {
     if (index < 0 || index >= pages_->count()) return;
+    page(index);
     // Default button first, then the option frames: only the shown page's is enabled.
     auto pageAt = [this](int i) { return qobject_cast<CalculatorPage*>(pages_->widget(i)); };
-    if (CalculatorPage* page = pageAt(index)) page->calculateButton()->setDefault(true);
+    if (CalculatorPage* shown = pageAt(index)) shown->calculateButton()->setDefault(true);
     for (int i = 0; i < pages_->count(); ++i) {
-        CalculatorPage* page = pageAt(i);
-        if (!page) continue;
-        if (i != index) page->calculateButton()->setDefault(false);
-        if (QGroupBox* frame = page->optionFrame()) frame->setEnabled(i == index);
+        CalculatorPage* other = pageAt(i);
+        if (!other) continue;
+        if (i != index) other->calculateButton()->setDefault(false);
+        if (QGroupBox* frame = other->optionFrame()) frame->setEnabled(i == index);
     }
     pages_->setCurrentIndex(index);
     topStrip_->setCurrentIndex(index);
     setProperty(AppServices::kHelpTopic, QStringLiteral("%1_%2").arg(objectName()).arg(index));
     // Typing goes straight into the shown page.
-    if (CalculatorPage* page = pageAt(index)) page->focusFirstInput();
+    if (CalculatorPage* shown = pageAt(index)) shown->focusFirstInput();
 }
 
 CategoryWindow* CategoryWindow::switchTo(int index)

@@ -36,7 +36,9 @@ public:
     MultiRowTabBar* categoryStrip() const { return bottomStrip_; }
     MultiRowTabBar* calculatorStrip() const { return topStrip_; }
     LinkLabel* homeLink() const { return homeLink_; }
-    CalculatorPage* currentPage() const;  // nullptr on a page not built yet
+    CalculatorPage* currentPage() const;  // nullptr on a tab without a calculator
+    CalculatorPage* page(int tab);        // made when first asked for (a tab's first showing)
+    void buildAllPages();                 // every page now, as tests and tools want them
 
     // Fits the window into a screen's available area and centres it there.
     void placeWithin(const QRect& available);
@@ -67,6 +69,7 @@ private:
     void buildMenus();
     QWidget* buildWorkArea();
     void selectTab(int index);
+    void watchAsStrip(QWidget* surface);
 
     const Category& category_;
     AppServices& services_;

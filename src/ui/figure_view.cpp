@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -11,6 +12,27 @@
 static void InitFigureResources() { Q_INIT_RESOURCE(figures); }
 
 namespace kolvanti {
+namespace {
+
+// Each drawing is read and parsed once per colour, however many pages and
+// windows show it.
+std::shared_ptr<QSvgRenderer> Drawing(const QString& name, const QColor& ink)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> drawings;
+    const QString key = name + ink.name();
+    if (auto found = drawings.find(key); found != drawings.end()) return *found;
+    QFile file(QStringLiteral(":/figures/%1.svg").arg(name));
+    std::shared_ptr<QSvgRenderer> drawing;
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray svg = file.readAll();
+        svg.replace(FigureView::kInkToken, ink.name().toLatin1());
+        drawing = std::make_shared<QSvgRenderer>(svg);
+    }
+    drawings.insert(key, drawing);
+    return drawing;
+}
+
+}  // namespace
 
 FigureView::FigureView(const QString& name, QWidget* parent) : QWidget(parent)
 {
@@ -22,11 +44,6 @@ FigureView::FigureView(const QString& name, QWidget* parent) : QWidget(parent)
 void FigureView::setName(const QString& name)
 {
     name_ = name;
-    source_.clear();
-    if (!name.isEmpty()) {
-        QFile file(QStringLiteral(":/figures/%1.svg").arg(name));
-        if (file.open(QIODevice::ReadOnly)) source_ = file.readAll();
-    }
     reload();
     updateGeometry();
 }
@@ -39,11 +56,7 @@ QSize FigureView::sizeHint() const { return hasFigure() ? QSize(160, 120) : QSiz
 
 void FigureView::reload()
 {
-    renderer_.reset();
-    if (source_.isEmpty()) return;
-    QByteArray svg = source_;
-    svg.replace(kInkToken, palette().color(foregroundRole()).name().toLatin1());
-    renderer_ = std::make_unique<QSvgRenderer>(svg);
+    renderer_ = name_.isEmpty() ? nullptr : Drawing(name_, palette().color(foregroundRole()));
     update();
 }
 

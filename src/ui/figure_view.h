@@ -34,8 +34,7 @@ private:
     void reload();
 
     QString name_;
-    QByteArray source_;
-    std::unique_ptr<QSvgRenderer> renderer_;
+    std::shared_ptr<QSvgRenderer> renderer_;  // shared by every view of the same drawing
 };
 
 }  // namespace kolvanti

@@ -39,7 +39,10 @@ HelpViewer* HelpViewer::open(const QString& file, const QString& topic)
         Instance()->load(file);
     }
     HelpViewer* viewer = Instance();
-    if (!topic.isEmpty()) viewer->browser_->scrollToAnchor(topic);
+    if (!topic.isEmpty()) {
+        viewer->topic_ = topic;
+        viewer->browser_->scrollToAnchor(topic);
+    }
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

@@ -16,12 +16,14 @@ public:
     static void closeInstance();
 
     QTextBrowser* browser() const { return browser_; }
+    QString topic() const { return topic_; }  // the section last asked for
 
 private:
     HelpViewer();
     void load(const QString& file);
 
     QTextBrowser* browser_;
+    QString topic_;
 };
 
 }  // namespace kolvanti

@@ -2,6 +2,9 @@
 
 #include <QDesktopServices>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
 
 namespace kolvanti {
 
@@ -14,13 +17,27 @@ LinkLabel::LinkLabel(const QString& text, QUrl target, QWidget* parent)
     setColor(kOpening);
 }
 
-QColor LinkLabel::color() const { return palette().color(QPalette::WindowText); }
-
 void LinkLabel::setColor(const QColor& color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    setPalette(p);
+    color_ = color;
+    update();
+}
+
+QColor LinkLabel::shownColor() const
+{
+    if (palette().color(backgroundRole()).lightness() >= 128) return color_;
+    QColor light = color_.toHsl();
+    light.setHsl(light.hslHue(), light.hslSaturation(), std::max(light.lightness(), 170));
+    return light.toRgb();
+}
+
+void LinkLabel::paintEvent(QPaintEvent*)
+{
+    // The colour is chosen at paint time, so a change of theme needs nothing else.
+    QPainter painter(this);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, shownColor());
+    style()->drawItemText(&painter, contentsRect(), int(alignment()), colours, isEnabled(), text(), QPalette::WindowText);
 }
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event)

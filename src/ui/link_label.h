@@ -17,16 +17,19 @@ public:
 
     LinkLabel(const QString& text, QUrl target, QWidget* parent = nullptr);
 
-    QColor color() const;
+    QColor color() const { return color_; }  // as named above, whatever the theme
     void setColor(const QColor& color);
+    QColor shownColor() const;  // lightened on a dark background so it stays readable
     QUrl target() const { return target_; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QUrl target_;
+    QColor color_;
 };
 
 }  // namespace kolvanti

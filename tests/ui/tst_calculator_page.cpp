@@ -154,6 +154,8 @@ private slots:
 
         auto* formula = find<QGroupBox>(page, "fraKaava(2)");
         QCOMPARE(formula->title(), QStringLiteral("Kaava"));
+        QVERIFY(!formula->findChild<FormulaView*>());  // made when the page is first shown
+        page.ensureFormula();
         QCOMPARE(formula->findChild<FormulaView*>()->lineCount(), 2);
         QVERIFY(formula->findChild<FigureView*>()->hasFigure());
 

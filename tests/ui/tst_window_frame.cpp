@@ -3,15 +3,18 @@
 // page, the link colour over the strips, pasted text and the moment the
 // settings are read.
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "ui/calculator_page.h"
 #include "ui/link_label.h"
 #include "ui/message_presenter.h"
 #include "ui/multi_row_tab_bar.h"
+#include "ui/ui_support.h"
 #include "ui_fixture.h"
 
 using namespace kolvanti;
@@ -35,15 +38,65 @@ private slots:
         QVERIFY(kSharedSize.width() <= 1280 && kSharedSize.height() <= 700);
         for (const Category& c : Categories()) {
             CategoryWindow* w = fx.open(c.window.c_str());
-            const QSize needed = w->minimumSizeHint();
-            QVERIFY2(needed.width() <= kSharedSize.width() && needed.height() <= kSharedSize.height(),
-                     qPrintable(QString("%1 needs %2x%3").arg(w->objectName()).arg(needed.width()).arg(needed.height())));
             QCOMPARE(w->size(), kSharedSize);
+            // Every page, once shown, with its formula and figure made.
+            for (int tab = 0; tab < w->calculatorStrip()->count(); ++tab) {
+                w->calculatorStrip()->setCurrentIndex(tab);
+                for (int i = 0; i < 20; ++i) QApplication::processEvents();
+                const QSize needed = w->minimumSizeHint();
+                QVERIFY2(needed.width() <= kSharedSize.width() && needed.height() <= kSharedSize.height(),
+                         qPrintable(QString("%1 tab %2 needs %3x%4").arg(w->objectName()).arg(tab)
+                                        .arg(needed.width()).arg(needed.height())));
+                QCOMPARE(w->size(), kSharedSize);
+            }
             // Smaller than its start size, down to what the content needs.
             QVERIFY(w->minimumSize().width() < kSharedSize.width());
             w->close();
             UiFixture::flushDeletes();
         }
+    }
+
+    // A larger system font grows the window as far as its content needs, and
+    // no caption, field or formula on any page is cut short.
+    void nothingIsClippedWithALargerFont()
+    {
+        const QFont normal = QApplication::font();
+        QFont large = normal;
+        large.setPointSizeF(normal.pointSizeF() * 1.5);
+        QApplication::setFont(large);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(normal); });
+        for (const Category& c : Categories()) {
+            CategoryWindow* w = fx.open(c.window.c_str());
+            for (int tab = 0; tab < w->calculatorStrip()->count(); ++tab) {
+                w->calculatorStrip()->setCurrentIndex(tab);
+                for (int i = 0; i < 20; ++i) QApplication::processEvents();
+                for (QWidget* control : w->currentPage()->findChildren<QWidget*>()) {
+                    if (!control->isVisible() || qobject_cast<QGroupBox*>(control) || control->objectName().isEmpty()) continue;
+                    const QSize need = control->minimumSizeHint();
+                    QVERIFY2(control->width() >= need.width() && control->height() >= need.height(),
+                             qPrintable(QString("%1 tab %2: %3 is %4x%5, needs %6x%7")
+                                            .arg(w->objectName()).arg(tab).arg(control->objectName())
+                                            .arg(control->width()).arg(control->height()).arg(need.width()).arg(need.height())));
+                }
+            }
+            w->close();
+            UiFixture::flushDeletes();
+        }
+    }
+
+    void aPageIsMadeWhenItsTabIsFirstShown()
+    {
+        CategoryWindow w(*FindCategory("frmAvaruus"), *fx.services);
+        QCOMPARE(w.findChildren<CalculatorPage*>().size(), 1);
+        QVERIFY(!Find<QWidget>(&w, "fraKaava(3)"));
+        w.calculatorStrip()->setCurrentIndex(3);
+        QCOMPARE(w.findChildren<CalculatorPage*>().size(), 2);
+        QVERIFY(Find<QGroupBox>(&w, "fraValinta(1)")->isEnabled());
+        QVERIFY(Find<QPushButton>(&w, "cmdKartio")->isDefault());
+        QVERIFY(!Find<QPushButton>(&w, "cmdKuutio")->isDefault());
+        w.buildAllPages();
+        QCOMPARE(w.findChildren<CalculatorPage*>().size(), 10);
+        QVERIFY(!Find<QGroupBox>(&w, "fraValinta(0)")->isEnabled());  // frames of hidden pages stay off
     }
 
     void placementKeepsTheWindowOnTheScreen_data()
@@ -162,6 +215,19 @@ private slots:
         QCOMPARE(fx.presenter.shown.size(), size_t(1));
         QCOMPARE(fx.presenter.shown.front(), *ReportRuntimeError(13));  // the store's own trap
         QCOMPARE(Text(w, "txtKosinilauseVastaus"), QString("5"));
+    }
+
+    void aDarkThemeKeepsTheLinkReadable()
+    {
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        CategoryWindow* w = fx.open("frmKolmiot");
+        LinkLabel* link = w->homeLink();
+        QCOMPARE(link->color(), LinkLabel::kOpening);
+        QVERIFY(link->shownColor().lightness() >= 170);
+        QApplication::setPalette(light);
+        QApplication::processEvents();
+        QCOMPARE(link->shownColor(), LinkLabel::kOpening);
     }
 
     void messagesBlockTheirWindowOnly()

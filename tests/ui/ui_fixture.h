@@ -48,6 +48,7 @@ struct UiFixture {
     CategoryWindow* open(const char* window) const
     {
         auto* w = new CategoryWindow(*FindCategory(window), *services);
+        w->buildAllPages();  // a window makes its pages as their tabs are first shown
         w->show();
         QApplication::setActiveWindow(w);
         return w;

@@ -1,8 +1,10 @@
-// Saves a picture of every tab of every category window, the settings dialog
-// the About box and the help into the folder given as the first argument; the
-// second argument is the help file.
+// Saves a picture of every tab (and every further mode) of every category
+// window, the settings dialog, the About box and the help into the folder given
+// as the first argument; the second argument is the help file, a third "dark"
+// chooses a dark theme.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -14,6 +16,7 @@
 #include "ui/help_viewer.h"
 #include "ui/multi_row_tab_bar.h"
 #include "ui/settings_dialog.h"
+#include "ui/ui_support.h"
 
 using namespace kolvanti;
 
@@ -26,11 +29,45 @@ void Save(QWidget& widget, const QDir& dir, const QString& name)
     widget.grab().save(dir.filePath(name + ".png"));
 }
 
+// Pages whose answer area changes with the result, pictured after a calculation:
+// the inputs in page order.
+struct Sample {
+    const char* window;
+    int tab;
+    const char* name;
+    QStringList inputs;
+};
+
+const Sample kSamples[] = {
+    {"frmAnalyyttinenGeometria", 5, "two_tangents", {"1", "4", "0", "0", "-4", "0", "2"}},
+    {"frmAnalyyttinenGeometria", 5, "one_tangent", {"1", "4", "0", "0", "-4", "0", "1"}},
+    {"frmAnalyyttinenGeometria", 5, "vertical_tangent", {"1", "4", "0", "0", "-4", "2", "0"}},
+    {"frmAnalyyttinenGeometria", 6, "signs", {"1", "2", "3", "1", "5", "0"}},
+    {"frmFunktiot", 2, "three_roots", {"1", "-6", "11", "-6"}},
+    {"frmFunktiot", 2, "one_root", {"1", "0", "1", "1"}},
+};
+
+void SaveSamples(CategoryWindow& window, const QDir& dir)
+{
+    for (const Sample& sample : kSamples) {
+        if (window.objectName() != sample.window) continue;
+        window.calculatorStrip()->setCurrentIndex(sample.tab);
+        CalculatorPage* page = window.currentPage();
+        const auto& inputs = page->calculator().inputs;
+        for (int i = 0; i < sample.inputs.size() && i < int(inputs.size()); ++i)
+            page->findChild<QLineEdit*>(QString::fromStdString(inputs[size_t(i)].name))->setText(sample.inputs[i]);
+        page->calculate();
+        Save(window, dir, QString("%1_%2_%3").arg(window.objectName()).arg(sample.tab).arg(sample.name));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // A third argument "dark" pictures everything under a dark theme.
+    if (argc > 3 && QString(argv[3]) == "dark") QApplication::setPalette(DarkPalette());
     const QDir dir(argc > 1 ? QString(argv[1]) : QString("screenshots"));
     QDir().mkpath(dir.path());
     QTemporaryDir settings;
@@ -55,6 +92,7 @@ int main(int argc, char* argv[])
             }
             if (modes > 1) page->selectMode(0);
         }
+        SaveSamples(window, dir);
     }
     SettingsDialog settingsDialog(services);
     Save(settingsDialog, dir, "frmAsetukset");
