@@ -18,9 +18,11 @@ struct SolidCase : PageCase {
     SolidCase(const std::string& solid, std::string edge, std::vector<std::string> answers,
               std::string decimalSign = ".")
         : PageCase{kWindow, "cmd" + solid, 0, kDeg, {std::move(edge)}, std::move(answers), {}, std::nullopt,
-                   std::move(decimalSign), {"txt" + solid}}
+                   std::move(decimalSign), {"txt" + solid}},
+          solid(solid)
     {
     }
+    std::string solid;
 };
 
 Outcome RunSolid(const std::string& solid, const std::string& edge, const char* decimalSign = ".")
@@ -28,7 +30,7 @@ Outcome RunSolid(const std::string& solid, const std::string& edge, const char* 
     return RunCase(SolidCase{solid, edge, {}, decimalSign});
 }
 
-std::ostream& operator<<(std::ostream& os, const SolidCase& c) { return os << c.button << " a = " << c.inputs[0]; }
+std::ostream& operator<<(std::ostream& os, const SolidCase& c) { return os << c.solid << " a = " << c.inputs[0]; }
 
 class SolidAnswers : public ::testing::TestWithParam<SolidCase> {};
 
@@ -38,7 +40,7 @@ TEST_P(SolidAnswers, AreWrittenInOrder)
     const Outcome out = RunCase(c);
     std::vector<FieldWrite> expected;
     for (size_t i = 0; i < c.answers.size(); ++i)
-        expected.push_back({c.fields[0] + "Vastaus" + std::to_string(i + 1), c.answers[i]});
+        expected.push_back({"txt" + c.solid + "Vastaus" + std::to_string(i + 1), c.answers[i]});
     EXPECT_EQ(out.writes, expected);
     EXPECT_TRUE(out.messages.empty());
 }
