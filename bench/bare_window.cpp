@@ -2,7 +2,8 @@
 // bar, a tab widget and as many labels, fields and buttons as asked
 // (BARE_WIDGETS), reporting like `kolvanti` does under KOLVANTI_PROBE.
 #include <QApplication>
-#include <QFile>
+
+#include "app/first_paint.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,44 +12,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTimer>
-#include <chrono>
-#include <cstdio>
-
-namespace {
-
-long ResidentKiB()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
-    return 0;
-}
-
-class Probe : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, [watched] {
-                using namespace std::chrono;
-                const long long now = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-                std::printf("shown_us=%lld rss_kib=%ld widgets=%lld\n", now, ResidentKiB(),
-                            static_cast<long long>(static_cast<QWidget*>(watched)->findChildren<QWidget*>().size()));
-                std::fflush(stdout);
-                QApplication::quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool done_ = false;
-};
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -70,8 +33,10 @@ int main(int argc, char* argv[])
     window.setCentralWidget(tabs);
     window.statusBar()->showMessage("Valmis");
     window.resize(1180, 660);
-    Probe probe;
-    window.installEventFilter(&probe);
+    new kolvanti::probe::FirstPaint(&window, [&window] {
+        kolvanti::probe::ReportShown(&window);
+        QApplication::quit();
+    });
     window.show();
     return app.exec();
 }

@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QStatusBar>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -163,11 +164,14 @@ QWidget* CategoryWindow::buildWorkArea()
     homeLink_->setObjectName("lblStatusBarKotisivut");
     auto* notice = new QLabel("Vapaa koulumatematiikan laskin");
     notice->setObjectName("lblStatusBarCopyright");
-    auto* status = new QStatusBar;
+    // A plain bar: a platform status bar would make a size grip the window does
+    // not use, and that alone costs a noticeable part of the start.
+    auto* status = new QFrame;
     status->setObjectName("StatusBar");
-    status->setSizeGripEnabled(false);
-    status->addWidget(homeLink_, 1);
-    status->addPermanentWidget(notice);
+    auto* statusLayout = new QHBoxLayout(status);
+    statusLayout->setContentsMargins(2, 0, 2, 0);
+    statusLayout->addWidget(homeLink_, 1);
+    statusLayout->addWidget(notice);
 
     auto* pageArea = new QWidget;
     auto* pageLayout = new QVBoxLayout(pageArea);

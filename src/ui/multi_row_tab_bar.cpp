@@ -29,6 +29,7 @@ void MultiRowTabBar::setTabs(const QStringList& captions, int tabsPerRow)
 {
     captions_ = captions;
     perRow_ = std::max(1, tabsPerRow);
+    measuredWidth_ = -1;
     current_ = captions_.isEmpty() ? -1 : 0;
     updateGeometry();
     update();
@@ -64,6 +65,15 @@ int MultiRowTabBar::visualRow(int index) const
 }
 
 int MultiRowTabBar::rowHeight(int width) const
+{
+    // Layouts ask for this many times a pass; the wrapped captions are measured once per width.
+    if (width == measuredWidth_) return measuredRowHeight_;
+    measuredWidth_ = width;
+    measuredRowHeight_ = measureRowHeight(width);
+    return measuredRowHeight_;
+}
+
+int MultiRowTabBar::measureRowHeight(int width) const
 {
     const QFontMetrics fm = fontMetrics();
     const int textWidth = std::max(1, width / perRow_ - 2 * kPadX);
@@ -155,6 +165,12 @@ void MultiRowTabBar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     setCurrentIndex(tabAt(event->position().toPoint()));
+}
+
+void MultiRowTabBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) measuredWidth_ = -1;
+    QWidget::changeEvent(event);
 }
 
 void MultiRowTabBar::mouseMoveEvent(QMouseEvent* event)

@@ -38,12 +38,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int rowHeight(int width) const;
+    int measureRowHeight(int width) const;
     int tabWidthFor(int widestText) const;
     QRect textRect(const QRect& tab) const;
     void step(int delta, bool wrap);
@@ -51,6 +53,8 @@ private:
     QStringList captions_;
     int perRow_ = 1;
     int current_ = -1;
+    mutable int measuredWidth_ = -1;
+    mutable int measuredRowHeight_ = 0;
 };
 
 // A strip over a framed page area; the frame is drawn so the selected tab
