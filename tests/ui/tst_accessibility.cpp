@@ -96,6 +96,56 @@ private slots:
         QCOMPARE(AccessibleName(Find<QLineEdit>(w, "txtPythagoraanLauseAlin")), QString("Hypotenuusa"));
     }
 
+    void ctrlKeysWalkThePages()
+    {
+        CategoryWindow* w = fx.open("frmYmpyrat");
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            return w->calculatorStrip()->currentIndex();
+        };
+        QCOMPARE(press(Qt::Key_Tab, Qt::ControlModifier), 1);
+        QCOMPARE(press(Qt::Key_PageDown, Qt::ControlModifier), 2);
+        QCOMPARE(press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 1);
+        QCOMPARE(press(Qt::Key_PageUp, Qt::ControlModifier), 0);
+        QCOMPARE(press(Qt::Key_PageUp, Qt::ControlModifier), 6);  // round to the last page
+    }
+
+    // Alt and a caption's marked letter put the focus into a field of that caption.
+    void mnemonicsWorkOnEveryPage()
+    {
+        for (const Category& c : Categories()) {
+            CategoryWindow* w = fx.open(c.window.c_str());
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            for (int tab = 0; tab < w->calculatorStrip()->count(); ++tab) {
+                w->calculatorStrip()->setCurrentIndex(tab);
+                CalculatorPage* page = w->currentPage();
+                for (const FieldInfo& f : page->calculator().inputs) {
+                    auto* label = Find<QLabel>(page, QString::fromStdString(f.label));
+                    if (!label || !label->isVisible()) continue;
+                    const QString text = label->text();
+                    const int mark = text.indexOf(u'&');
+                    if (mark < 0 || mark + 1 >= text.size()) continue;
+                    const QChar letter = text[mark + 1].toLower();
+                    QTest::keyClick(QApplication::focusWidget(), letter.toLatin1(), Qt::AltModifier);
+                    auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    QVERIFY2(focused, qPrintable(QString::fromStdString(page->calculator().id()) + " " + text));
+                    // The focused field's caption carries the same mark (letters may repeat on a page).
+                    const auto* buddyLabel = [&]() -> QLabel* {
+                        for (QLabel* l : page->findChildren<QLabel*>())
+                            if (l->buddy() == focused) return l;
+                        return nullptr;
+                    }();
+                    QVERIFY(buddyLabel);
+                    QVERIFY2(buddyLabel->text().toLower().contains(QString("&") + letter),
+                             qPrintable(QString::fromStdString(page->calculator().id()) + " " + text + " -> " + buddyLabel->text()));
+                }
+            }
+            w->close();
+            UiFixture::flushDeletes();
+        }
+    }
+
     void tabWalksInputsThenTheButtonThenTheAnswers()
     {
         forEveryPage([](CalculatorPage& page) {
