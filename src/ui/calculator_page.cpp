@@ -32,10 +32,8 @@ QString Element(const char* array, int index)
 // Screen readers say the formula as text.
 void DescribeFormula(QWidget& view, const std::vector<std::string>& lines)
 {
-    QStringList read;
-    for (const std::string& line : lines) read << ReadableFormula(line);
     view.setAccessibleName(QStringLiteral("Kaava"));
-    view.setAccessibleDescription(read.join(QStringLiteral("; ")));
+    view.setAccessibleDescription(ReadableFormulaLines(lines));
 }
 
 void SetCaption(QWidget& w, const QString& caption)

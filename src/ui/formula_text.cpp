@@ -61,6 +61,20 @@ QString ReadableFormula(std::string_view s)
     return out.simplified();
 }
 
+QString ReadableFormulaLines(const std::vector<std::string>& lines)
+{
+    QString text;
+    bool formula = false;
+    for (const std::string& line : lines) {
+        const QString read = ReadableFormula(line);
+        const bool isFormula = read.contains(u'=');
+        if (!text.isEmpty()) text += (formula || isFormula) ? QStringLiteral("; ") : QStringLiteral(" ");
+        text += read;
+        formula = isFormula;
+    }
+    return text;
+}
+
 QString PlainCaption(const QString& caption)
 {
     QString plain;

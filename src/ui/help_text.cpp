@@ -37,7 +37,7 @@ QString FieldList(const ModeInfo* mode, const std::vector<FieldInfo>& fields)
     for (const FieldInfo& f : fields) {
         if (mode && HiddenIn(*mode, f.name)) continue;
         const QString caption = CaptionIn(mode, f);
-        names << (caption.isEmpty() ? QStringLiteral("luku") : caption);
+        names << (caption.isEmpty() ? QStringLiteral("tutkittava luku") : caption);
     }
     return Html(names.join(", "));
 }
@@ -113,9 +113,8 @@ QString CalculatorHelp(const Calculator& calculator)
     html += "<li><b>Laske:</b> painike <i>" + Html(PlainCaption(Q(calculator.buttonCaption))) +
             "</i> tai Enter.</li>\n";
 
-    QStringList formulas;
-    for (const std::string& line : calculator.formulas) formulas << Html(ReadableFormula(line));
-    if (!formulas.isEmpty()) html += "<li><b>" + Html(Q(calculator.formulaCaption)) + ":</b> " + formulas.join("; ") + "</li>\n";
+    if (!calculator.formulas.empty())
+        html += "<li><b>" + Html(Q(calculator.formulaCaption)) + ":</b> " + Html(ReadableFormulaLines(calculator.formulas)) + "</li>\n";
 
     const Behaviour behaviour = Explore(calculator);
     if (behaviour.takesAngles) {
