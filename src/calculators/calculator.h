@@ -75,6 +75,9 @@ struct Outcome {
     std::vector<LayoutChange> layout;
     std::vector<Message> messages;
     std::optional<std::string> clipboard;  // the text handed to CopyResultToClipboard
+    // The messages come before the writes and layout changes (a run that answers
+    // with a message and then clears its answer area); otherwise after them.
+    bool messagesFirst = false;
 };
 
 // What a calculation reads.
@@ -175,6 +178,9 @@ public:
     [[noreturn]] void nonPositive() { fail(ShowNonPositiveInputError()); }
     [[noreturn]] void impossibleBody() { fail(ShowImpossibleBodyError()); }
     void say(Message message);  // a message that does not end the run
+    // What follows (writes, layout) is shown after the messages, as when a
+    // message answers and the answer area is cleared behind it.
+    void showMessagesFirst() { outcome_.messagesFirst = true; }
 
     // Rounds (10 decimals unless told), writes the field, returns the rounded value.
     Real answer(std::string_view field, Real value, int decimals = 10);

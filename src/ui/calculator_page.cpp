@@ -341,8 +341,12 @@ void CalculatorPage::calculate()
     if (calculator_.busyPointer) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const Outcome outcome = RunCalculator(calculator_, inputs);  // reports every failure itself
     if (calculator_.busyPointer) QGuiApplication::restoreOverrideCursor();
+    auto showMessages = [&] {
+        for (const Message& message : outcome.messages) host_.showMessage(message);
+    };
+    if (outcome.messagesFirst) showMessages();
     ApplyOutcome(*this, outcome, window());
-    for (const Message& message : outcome.messages) host_.showMessage(message);
+    if (!outcome.messagesFirst) showMessages();
     if (outcome.clipboard) {
         // The copy choice is read when it is needed, as the angle unit is.
         const bool copy = host_.currentSettings().copyResults;

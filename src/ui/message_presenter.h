@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/messages.h"
@@ -25,8 +26,13 @@ public:
 // Keeps what would have been shown.
 class RecordingPresenter : public MessagePresenter {
 public:
-    void show(const Message& message, QWidget*) override { shown.push_back(message); }
+    void show(const Message& message, QWidget*) override
+    {
+        shown.push_back(message);
+        if (onShow) onShow(message);
+    }
     std::vector<Message> shown;
+    std::function<void(const Message&)> onShow;  // what a test looks at while the box would be up
 };
 
 }  // namespace kolvanti

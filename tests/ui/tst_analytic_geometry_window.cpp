@@ -252,7 +252,12 @@ private slots:
 
         fx.store(SettingsStore::kClipboardKey, "1");
         QGuiApplication::clipboard()->setText("untouched");
-        tangentsThrough("0", "0"); // inside: an answer, no icon, then the reset
+        // Inside: an answer, no icon, then the reset (the last answers stay up behind the message).
+        QString behindTheMessage;
+        fx.presenter.onShow = [&](const Message&) { behindTheMessage = tangentField(2); };
+        tangentsThrough("0", "0");
+        fx.presenter.onShow = nullptr;
+        QCOMPARE(behindTheMessage, QString("2"));
         const std::vector<Message> inside{
             {"Vastaus", MessageIcon::None,
              "Piste sijaitsee ellipsin sisällä,\r\njoten sen kautta ei kulje tangentteja."}};

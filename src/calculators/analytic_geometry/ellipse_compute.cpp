@@ -122,6 +122,7 @@ void FindTangents(Run& r)
     if (delta < 0) {
         r.say({"Vastaus", MessageIcon::None,
                "Piste sijaitsee ellipsin sisällä,\r\njoten sen kautta ei kulje tangentteja."});
+        r.showMessagesFirst();
         ResetTangentArea(r);
         return;
     }
