@@ -112,6 +112,9 @@ struct Calculator {
     // Showing a hidden field again also empties it when its text is no number
     // (not only when it holds the placeholder).
     bool clearNonNumbersOnShow = false;
+    // Whether an input field a mode hides gets the placeholder while empty; a
+    // page whose calculation never reads its hidden fields does without.
+    bool usesPlaceholder = true;
 
     // Extra labels of the cell grids, and whether the input cells stay centred
     // in their column (a row that loses a cell then moves into the middle).

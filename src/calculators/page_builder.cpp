@@ -88,7 +88,7 @@ void SetModes(Calculator& page, std::string optionArray, int frame, std::string 
                 out.layout.push_back({field.label, true, captionOf(field.label, field.caption)});
             } else {
                 out.layout.push_back({field.label, false, std::nullopt});
-                if (input) out.placeholderFields.push_back(field.name);
+                if (input && page.usesPlaceholder) out.placeholderFields.push_back(field.name);
             }
             out.layout.push_back({field.name, visible, std::nullopt});
         };

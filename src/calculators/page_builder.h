@@ -30,7 +30,8 @@ struct ModeData {
     std::string caption;
     std::map<std::string, std::string> captions;  // labels, headings or the button
     // Controls this mode hides: an input field (with its caption; it gets the
-    // placeholder), an answer field (with its caption) or any other control.
+    // placeholder unless the page does without), an answer field (with its
+    // caption) or any other control.
     std::vector<std::string> hidden;
     std::vector<std::string> cleared;   // fields emptied when the mode is chosen
     std::vector<std::string> formulas;  // the formula lines in this mode; empty keeps the page's

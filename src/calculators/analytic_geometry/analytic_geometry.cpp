@@ -113,6 +113,7 @@ Calculator ParabolaPage()
                {"Paraabelin yhtälö perusmuodossa:", "y = ax² + bx + c,  a \\neq 0",
                 "Paraabelin yhtälö huippumuodossa:", "y - y_{0} = a(x - x_{0})²,  a \\neq 0"},
                "analytic_paraabeli");
+    s.usesPlaceholder = false;  // row C keeps its texts while hidden: the vertex mode never reads it
     SetModes(s, "optParaabeli", 0, "&Mitkä pisteet?",
              {{"3 pistettä", {}, {}, {}, {}, "analytic_paraabeli"},
               {"Huippu ja jokin muu piste",
@@ -121,9 +122,6 @@ Calculator ParabolaPage()
                {},
                {},
                "analytic_paraabeli_huippu"}});
-    // Row C keeps its texts while hidden: the vertex mode never reads it.
-    for (ModeInfo& mode : s.modes)
-        mode.placeholderFields.clear();
     SetExplanation(s, 3, {"Ohjelma ratkaisee ylös- tai alaspäin aukevan paraabelin yhtälön."});
     s.compute = analytic::Parabola;
     return s;
