@@ -85,18 +85,21 @@ void RemoveLineBreaks(QLineEdit& field)
 
 }  // namespace
 
+// A control of the page, else of its window.
+template <typename T>
+T* FindControl(const QWidget& page, const QWidget* window, const std::string& name)
+{
+    T* control = page.findChild<T*>(Q(name));
+    return control || !window ? control : window->findChild<T*>(Q(name));
+}
+
 void ApplyOutcome(QWidget& page, const Outcome& outcome, QWidget* window)
 {
-    auto find = [&]<typename T>(const std::string& name) -> T* {
-        T* control = page.findChild<T*>(Q(name));
-        if (!control && window) control = window->findChild<T*>(Q(name));
-        return control;
-    };
     for (const FieldWrite& write : outcome.writes) {
-        if (auto* field = find.operator()<QLineEdit>(write.field)) field->setText(QString::fromStdString(write.text));
+        if (auto* field = FindControl<QLineEdit>(page, window, write.field)) field->setText(Q(write.text));
     }
     for (const LayoutChange& change : outcome.layout) {
-        QWidget* w = find.operator()<QWidget>(change.control);
+        QWidget* w = FindControl<QWidget>(page, window, change.control);
         if (!w) continue;
         if (change.caption) SetCaption(*w, Q(*change.caption));
         if (change.visible) w->setVisible(*change.visible);

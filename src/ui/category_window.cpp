@@ -2,17 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMouseEvent>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -100,10 +100,7 @@ CategoryWindow::CategoryWindow(const Category& category, AppServices& services, 
         {"Ctrl+Tab", 1}, {"Ctrl+PgDown", 1}, {"Ctrl+Shift+Backtab", -1}, {"Ctrl+PgUp", -1}};
     for (const auto& [key, delta] : steps) {
         auto* step = new QShortcut(QKeySequence(key), this);
-        connect(step, &QShortcut::activated, this, [this, delta = delta] {
-            const int n = topStrip_->count();
-            if (n > 0) topStrip_->setCurrentIndex((topStrip_->currentIndex() + delta + n) % n);
-        });
+        connect(step, &QShortcut::activated, this, [this, delta = delta] { topStrip_->step(delta, true); });
         windowKeys_ << step->key();
     }
     selectTab(0);

@@ -22,6 +22,7 @@ public:
 
     int currentIndex() const { return current_; }
     void setCurrentIndex(int index);
+    void step(int delta, bool wrap);  // by `delta` tabs; past either end round to the other, or stop
 
     QRect tabRect(int index) const;
     int visualRow(int index) const;  // 0 is the top row
@@ -48,7 +49,6 @@ private:
     int measureRowHeight(int width) const;
     int tabWidthFor(int widestText) const;
     QRect textRect(const QRect& tab) const;
-    void step(int delta, bool wrap);
 
     QStringList captions_;
     int perRow_ = 1;

@@ -3,10 +3,10 @@
 // leaves the answers as they were (but for the pages whose runs are meant to
 // write before they fail). Switching categories over and over leaves one
 // window and does not grow.
-#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/first_paint.h"
 #include "ui/calculator_page.h"
 #include "ui/multi_row_tab_bar.h"
 #include "ui_fixture.h"
@@ -22,14 +22,6 @@ const QStringList kHostile{"", "   ", "abc", "1,2,3", "1E400", "1E-400", "-0", k
 // Runs that write before they fail, or empty answers with their message.
 const QStringList kWritesBeforeFailing{"frmAnalyyttinenGeometria.cmdSuora", "frmAnalyyttinenGeometria.cmdEllipsinTangentit",
                                        "frmVektorit.cmdTaso", "frmVektorit.cmdSuora"};
-
-long ResidentKiB()
-{
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> parts = statm.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
-}
 
 }  // namespace
 
@@ -121,9 +113,9 @@ private slots:
             }
         };
         cycle(40);  // every window built a few times: caches and fonts are warm
-        const long before = ResidentKiB();
+        const long before = probe::ResidentKiB();
         cycle(320);
-        const long after = ResidentKiB();
+        const long after = probe::ResidentKiB();
         QCOMPARE(UiFixture::categoryWindows().size(), 1);
         QVERIFY2(after - before < 8 * 1024, qPrintable(QString("grew %1 KiB").arg(after - before)));
     }

@@ -42,7 +42,7 @@ private slots:
             // Every page, once shown, with its formula and figure made.
             for (int tab = 0; tab < w->calculatorStrip()->count(); ++tab) {
                 w->calculatorStrip()->setCurrentIndex(tab);
-                for (int i = 0; i < 20; ++i) QApplication::processEvents();
+                Settle(20);  // a page made on showing grows the window's needs
                 const QSize needed = w->minimumSizeHint();
                 QVERIFY2(needed.width() <= kSharedSize.width() && needed.height() <= kSharedSize.height(),
                          qPrintable(QString("%1 tab %2 needs %3x%4").arg(w->objectName()).arg(tab)
@@ -69,7 +69,7 @@ private slots:
             CategoryWindow* w = fx.open(c.window.c_str());
             for (int tab = 0; tab < w->calculatorStrip()->count(); ++tab) {
                 w->calculatorStrip()->setCurrentIndex(tab);
-                for (int i = 0; i < 20; ++i) QApplication::processEvents();
+                Settle(20);  // a page made on showing grows the window's needs
                 for (QWidget* control : w->currentPage()->findChildren<QWidget*>()) {
                     if (!control->isVisible() || qobject_cast<QGroupBox*>(control) || control->objectName().isEmpty()) continue;
                     const QSize need = control->minimumSizeHint();

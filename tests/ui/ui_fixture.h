@@ -74,6 +74,12 @@ struct UiFixture {
     }
 };
 
+// Nested layouts settle over a few rounds of posted events.
+inline void Settle(int rounds = 5)
+{
+    for (int i = 0; i < rounds; ++i) QCoreApplication::processEvents();
+}
+
 template <class T = QWidget>
 T* Find(const QWidget* root, const QString& name)
 {

@@ -45,7 +45,7 @@ protected:
     void choose(const QString& option) const
     {
         Find<QRadioButton>(w, option)->click();
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();  // nested layouts settle in rounds
+        Settle();
     }
 
     void press(const QString& button) const { Find<QPushButton>(w, button)->click(); }

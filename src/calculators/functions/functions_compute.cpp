@@ -13,10 +13,6 @@ namespace kolvanti::functions {
 
 namespace {
 
-// Decimal coefficients (0,1, 0,3 ...) leave rounding noise where a difference
-// is really zero.
-Real Settled(Real difference, Real p, Real q) { return kolvanti::Settled(difference, {p, q}); }
-
 void Answer(Run& r, const std::string& text) { r.fail(Message{"Vastaus", MessageIcon::None, text}); }
 
 Real Floor(Real x) { return Real::Checked(std::floor(x.value())); }
@@ -60,7 +56,7 @@ void Quadratic(Run& r)
     const Real b2 = Pow(b, 2);
     const Real a4 = a * 4;
     const Real c4a = c * a4;
-    const Real d = Settled(b2 - c4a, b2, c4a);
+    const Real d = Settled(b2 - c4a, {b2, c4a});
 
     if (d < 0) {
         r.write("txtToisenAsteenYhtaloVastaus1", "Ei ratkaisua, koska");
@@ -117,20 +113,20 @@ void Cubic(Run& r)
     const Real ca = c / a;
     const Real ba = b / a;
     const Real p2 = Pow(ba, 2) * third;
-    const Real p = Settled(ca - p2, ca, p2);
+    const Real p = Settled(ca - p2, {ca, p2});
 
     const Real q1 = Pow(ba, 3) * (Real(2) / 27);
     const Real da = d / a;
     const Real cb = c * (b * third);
     const Real a2 = Pow(a, 2);
     const Real q2 = da - cb / a2;
-    const Real q = Settled(q1 + q2, q1, q2);
+    const Real q = Settled(q1 + q2, {q1, q2});
 
     const Real s = (b * (Real(-1) / 3)) / a;
 
     const Real pTerm = Pow(p, 3) / 27;
     const Real qTerm = Pow(q, 2) / 4;
-    const Real sum = Settled(pTerm + qTerm, pTerm, qTerm);
+    const Real sum = Settled(pTerm + qTerm, {pTerm, qTerm});
     const Real delta = Rounded(-sum, 13);
 
     if (delta < 0) {
@@ -187,7 +183,7 @@ void LinearPair(Run& r)
     const Real e = r.read("txtYhtalopariE");
     const Real bd = b * d;
     const Real ae = a * e;
-    const Real det = Settled(bd - ae, bd, ae); // the system's determinant, negated
+    const Real det = Settled(bd - ae, {bd, ae}); // the system's determinant, negated
 
     if (det != 0) {
         const Real f = r.read("txtYhtalopariF");
@@ -210,10 +206,10 @@ void LinearPair(Run& r)
     const Real c = r.read("txtYhtalopariC");
     const Real bf = b * f;
     const Real ce = c * e;
-    const Real dx = Settled(bf - ce, bf, ce);
+    const Real dx = Settled(bf - ce, {bf, ce});
     const Real cd = c * d;
     const Real af = a * f;
-    const Real dy = Settled(cd - af, cd, af);
+    const Real dy = Settled(cd - af, {cd, af});
     if (dx == 0 && dy == 0) {
         const std::string line = "Kaikki suoran " + std::string(r.text("txtYhtalopariA")) + "x + " +
                                  std::string(r.text("txtYhtalopariB")) + "y = " + std::string(r.text("txtYhtalopariC"));
