@@ -2,6 +2,7 @@
 # Start-up and category switches, side by side with a bare Qt window of as
 # many widgets, on this machine under Xvfb. Run by hand: bench/startup.sh [RUNS]
 source "$(dirname "$0")/../scripts/common.sh"
+PACKAGES+=(bc)
 build_all
 cmake --build "$BUILD" --target bare_window -j2
 RUNS="${1:-15}"

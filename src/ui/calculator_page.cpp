@@ -215,6 +215,13 @@ QLayout* CalculatorPage::buildFieldColumn()
     button_ = new QPushButton(Q(calculator_.buttonCaption), this);
     button_->setObjectName(Q(calculator_.button));
     connect(button_, &QPushButton::clicked, this, &CalculatorPage::calculate);
+    // Room for the longest caption any mode gives it, with some air around the text.
+    int widest = button_->fontMetrics().horizontalAdvance(Q(calculator_.buttonCaption));
+    for (const ModeInfo& mode : calculator_.modes)
+        for (const LayoutChange& change : mode.layout)
+            if (change.control == calculator_.button && change.caption)
+                widest = std::max(widest, button_->fontMetrics().horizontalAdvance(Q(*change.caption)));
+    button_->setMinimumWidth(widest + 4 * button_->fontMetrics().averageCharWidth());
     grid->addWidget(button_, row++, 1);
 
     auto* line = new QFrame(this);
