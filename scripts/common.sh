@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${KOLVANTI_BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
+PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmp-dev libmpfr-dev
           xvfb xauth fonts-dejavu-core desktop-file-utils appstream)
 
 install_packages() {

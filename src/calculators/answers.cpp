@@ -2,9 +2,7 @@
 
 namespace kolvanti {
 
-Real Rounded(Real value, int decimals) { return Real::Checked(RoundDecimals(value.value(), decimals)); }
-
-void AnswerAndCopy(Run& r, std::string_view field, Real value) { r.copy(r.answer(field, value)); }
+void AnswerAndCopy(Run& r, std::string_view field, const Real& value) { r.copy(r.answer(field, value)); }
 
 void CopyLines(Run& r, const std::vector<std::string>& lines)
 {

@@ -10,11 +10,8 @@
 
 namespace kolvanti {
 
-// The value as an answer shows it (10 decimals unless told), without writing it.
-Real Rounded(Real value, int decimals = 10);
-
 // Writes the rounded answer and hands the same number to the clipboard.
-void AnswerAndCopy(Run& r, std::string_view field, Real value);
+void AnswerAndCopy(Run& r, std::string_view field, const Real& value);
 
 // Hands the lines to the clipboard joined by CR LF.
 void CopyLines(Run& r, const std::vector<std::string>& lines);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calculators/answers.h"
 #include "calculators/registry.h"
 
 namespace kolvanti {
@@ -33,39 +32,34 @@ std::string_view Run::text(std::string_view field) const
     return it == inputs_.fields.end() ? std::string_view{} : std::string_view{it->second};
 }
 
-Real Run::read(std::string_view field) const { return Real(ReadNumber(text(field), inputs_.format)); }
+Real Run::read(std::string_view field) const { return ReadNumber(text(field), inputs_.format); }
 
-double Run::readLenient(std::string_view field) const { return ReadNumberLenient(text(field), inputs_.format); }
+Real Run::readLenient(std::string_view field) const { return ReadNumberLenient(text(field), inputs_.format); }
 
 void Run::requirePositive(std::initializer_list<Real> values)
 {
-    if (std::any_of(values.begin(), values.end(), [](Real v) { return v <= 0; })) nonPositive();
+    if (std::any_of(values.begin(), values.end(), [](const Real& v) { return v <= 0; })) nonPositive();
 }
 
-Real Run::angleToRadians(Real angle)
+Real Run::angleToRadians(const Real& angle)
 {
-    const AngleResult r = AngleToRadians(angle.value(), angleUnit());
+    const AngleResult r = AngleToRadians(angle, angleUnit());
     if (!r.accepted()) fail(*r.rejection);
-    return Real(r.value);
+    return r.value;
 }
 
-Real Run::radiansToAngleUnit(Real radians) const
-{
-    return Real::Checked(RadiansToAngleUnit(radians.value(), angleUnit()));
-}
+Real Run::radiansToAngleUnit(const Real& radians) const { return RadiansToAngleUnit(radians, angleUnit()); }
 
-Real Run::arc(AngleResult (*function)(double&), Real& x)
+Real Run::arc(AngleResult (*function)(const Real&), const Real& x)
 {
-    double v = x.value();
-    const AngleResult r = function(v);
-    x = Real(v);
+    const AngleResult r = function(x);
     if (!r.accepted()) fail(*r.rejection);
-    return Real(r.value);
+    return r.value;
 }
 
-Real Run::arcCos(Real& x) { return arc(ArcCos, x); }
+Real Run::arcCos(const Real& x) { return arc(ArcCos, x); }
 
-Real Run::arcSin(Real& x) { return arc(ArcSin, x); }
+Real Run::arcSin(const Real& x) { return arc(ArcSin, x); }
 
 void Run::fail(Message message)
 {
@@ -75,9 +69,9 @@ void Run::fail(Message message)
 
 void Run::say(Message message) { outcome_.messages.push_back(std::move(message)); }
 
-Real Run::answer(std::string_view field, Real value, int decimals)
+Real Run::answer(std::string_view field, const Real& value, int decimals)
 {
-    const Real rounded = Rounded(value, decimals);
+    const Real rounded = RoundDecimals(value, decimals);
     write(field, shown(rounded));
     return rounded;
 }
@@ -89,11 +83,11 @@ void Run::write(std::string_view field, std::string text)
 
 void Run::layout(LayoutChange change) { outcome_.layout.push_back(std::move(change)); }
 
-std::string Run::shown(Real value) const { return DisplayNumber(value.value(), inputs_.format); }
+std::string Run::shown(const Real& value) const { return DisplayNumber(value, inputs_.format); }
 
 void Run::copy(std::string text) { outcome_.clipboard = std::move(text); }
 
-void Run::copy(Real roundedValue) { copy(shown(roundedValue)); }
+void Run::copy(const Real& roundedValue) { copy(shown(roundedValue)); }
 
 Outcome RunCalculator(const Calculator& calculator, const Inputs& inputs)
 {

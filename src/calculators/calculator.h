@@ -155,7 +155,7 @@ public:
     std::string_view text(std::string_view field) const;
 
     Real read(std::string_view field) const;  // strict; raises 13 or 6
-    double readLenient(std::string_view field) const;
+    Real readLenient(std::string_view field) const;
 
     // Ends with ShowNonPositiveInputError when any value is <= 0.
     void requirePositive(std::initializer_list<Real> values);
@@ -166,16 +166,16 @@ public:
     std::array<Real, sizeof...(Names)> readPositive(Names... fields)
     {
         const std::array<Real, sizeof...(Names)> values{read(fields)...};  // braces: left to right
-        for (const Real v : values) {
+        for (const Real& v : values) {
             if (v <= 0) nonPositive();
         }
         return values;
     }
 
-    Real angleToRadians(Real angle);  // rejected: its message, then Stop
-    Real radiansToAngleUnit(Real radians) const;
-    Real arcCos(Real& x);             // rejected: error-5 message, then Stop
-    Real arcSin(Real& x);
+    Real angleToRadians(const Real& angle);  // rejected: its message, then Stop
+    Real radiansToAngleUnit(const Real& radians) const;
+    Real arcCos(const Real& x);              // rejected: error-5 message, then Stop
+    Real arcSin(const Real& x);
 
     [[noreturn]] void fail(Message message);  // record the message and end
     [[noreturn]] void nonPositive() { fail(ShowNonPositiveInputError()); }
@@ -186,16 +186,16 @@ public:
     void showMessagesFirst() { outcome_.messagesFirst = true; }
 
     // Rounds (10 decimals unless told), writes the field, returns the rounded value.
-    Real answer(std::string_view field, Real value, int decimals = 10);
+    Real answer(std::string_view field, const Real& value, int decimals = 10);
     void write(std::string_view field, std::string text);
     void layout(LayoutChange change);
-    std::string shown(Real value) const;  // display text
+    std::string shown(const Real& value) const;  // display text
 
     void copy(std::string text);
-    void copy(Real roundedValue);  // a bare number: its display text
+    void copy(const Real& roundedValue);  // a bare number: its display text
 
 private:
-    Real arc(AngleResult (*function)(double&), Real& x);
+    Real arc(AngleResult (*function)(const Real&), const Real& x);
 
     const Inputs& inputs_;
     Outcome& outcome_;

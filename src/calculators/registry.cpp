@@ -69,8 +69,13 @@ const std::vector<Calculator>& Registry()
 
 const Calculator* FindCalculator(std::string_view id)
 {
+    // "window.button", compared in its two parts so no id string is built.
+    const size_t dot = id.find('.');
+    if (dot == std::string_view::npos) return nullptr;
+    const std::string_view window = id.substr(0, dot);
+    const std::string_view button = id.substr(dot + 1);
     for (const Calculator& c : Registry()) {
-        if (c.id() == id) return &c;
+        if (c.window == window && c.button == button) return &c;
     }
     return nullptr;
 }

@@ -3,34 +3,31 @@
 #include <optional>
 
 #include "core/messages.h"
+#include "core/real.h"
 
 namespace kolvanti {
-
-// The program's pi and its multiples are these literals, not the full-precision values.
-inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kTwoPi = 6.28318530717958;
-inline constexpr double kFourPi = 12.56637061435916;
 
 enum class AngleUnit { Degrees, Radians };
 
 // The outcome of a checked angle or arc function: a value, or the message that
 // rejected the input (the caller ends its calculation with it).
 struct AngleResult {
-    double value = 0.0;
+    Real value;
     std::optional<Message> rejection;
     bool accepted() const { return !rejection; }
 };
 
 // An input angle (already known to be > 0) to radians; above 360 degrees or
-// 2 pi it is rejected with the unit's range message.
-AngleResult AngleToRadians(double angle, AngleUnit unit);
+// 2 pi it is rejected with the unit's range message. A typed angle stays
+// exact: 180 degrees is exactly pi.
+AngleResult AngleToRadians(const Real& angle, AngleUnit unit);
 
-double RadiansToAngleUnit(double radians, AngleUnit unit);
+Real RadiansToAngleUnit(const Real& radians, AngleUnit unit);
 
-// Arc functions that forgive rounding noise at the ends of the domain: x is
-// first rounded to 12 decimals (written back through `x`). Outside -1...1 they
+// Arc functions whose ends are decided by the zero rule: a cosine that counts
+// as equal to 1 or -1 gives exactly 0 or pi. Beyond -1...1 by any amount they
 // are rejected with the error-5 message of ReportRuntimeError.
-AngleResult ArcCos(double& x);
-AngleResult ArcSin(double& x);
+AngleResult ArcCos(const Real& x);
+AngleResult ArcSin(const Real& x);
 
 }  // namespace kolvanti

@@ -16,7 +16,7 @@ Message TrapMessage(int code) { return ErrorMessage(std::to_string(code) + " " +
 // A stored text as a 16-bit integer: halves to even, out of range is an overflow.
 int ToInteger16(const QString& text)
 {
-    const double v = std::nearbyint(ReadNumber(text.toStdString(), NumberFormat{"."}));
+    const double v = std::nearbyint(ReadNumber(text.toStdString(), NumberFormat{"."}).value());
     if (v < -32768 || v > 32767) Raise(ErrorCode::Overflow);
     return static_cast<int>(v);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -35,12 +36,16 @@ TEST(Real, FaultsBecomeTheirErrorNumbers)
         {"overflow +", [] { (void)(Real(1.7e308) + Real(1.7e308)); }, ErrorCode::Overflow},
         {"overflow /", [] { (void)(Real(1e300) / Real(1e-300)); }, ErrorCode::Overflow},
         {"sqrt(-1)", [] { (void)Sqrt(-1); }, ErrorCode::InvalidArgument},
-        {"log(0)", [] { (void)Log(0); }, ErrorCode::InvalidArgument},
         {"(-8)^0.5", [] { (void)Pow(-8, 0.5); }, ErrorCode::InvalidArgument},
         {"0^-1", [] { (void)Pow(0, -1); }, ErrorCode::DivisionByZero},
-        {"exp(1000)", [] { (void)Exp(1000); }, ErrorCode::Overflow},
-        {"nan from outside", [] { (void)Real::Checked(std::numeric_limits<double>::quiet_NaN()); },
+        {"nan from outside", [] { (void)Real::Computed(std::numeric_limits<double>::quiet_NaN(), 0); },
          ErrorCode::InvalidArgument},
+        {"intermediate beyond the range", [] { (void)((Real(1e300) * Real(1e300)) / Real(1e300)); },
+         ErrorCode::Overflow},
+        {"divisor that counts as zero", [] { (void)(Real(1) / Sin(kPi)); }, ErrorCode::DivisionByZero},
+        {"divisor underflowed to 0", [] { (void)(Real(1) / (Real(1e-200) * Real(1e-200))); },
+         ErrorCode::DivisionByZero},
+        {"sqrt of a tiny negative that counts as zero", [] { (void)Sqrt(Sin(kPi) * -1); }, ErrorCode::None},
         {"sqrt(0)", [] { (void)Sqrt(0); }, ErrorCode::None},
         {"(-2)^3", [] { (void)Pow(-2, 3); }, ErrorCode::None},
     };
@@ -50,42 +55,39 @@ TEST(Real, FaultsBecomeTheirErrorNumbers)
     EXPECT_EQ(Pow(-2, 3).value(), -8);
 }
 
-TEST(AngleToRadians, UpperBoundsAreInclusivePerUnit)
+TEST(AngleToRadians, UpperBoundsAreInclusivePerUnitAndTypedAnglesStayExact)
 {
-    EXPECT_EQ(AngleToRadians(360, AngleUnit::Degrees).value, 6.28318530717958);
-    EXPECT_EQ(AngleToRadians(90, AngleUnit::Degrees).value, (3.14159265358979 / 180) * 90);
+    EXPECT_EQ(AngleToRadians(360, AngleUnit::Degrees).value, kTwoPi);
+    EXPECT_EQ(AngleToRadians(180, AngleUnit::Degrees).value, kPi);
+    EXPECT_TRUE(AngleToRadians(90, AngleUnit::Degrees).value.isExact());
     EXPECT_EQ(AngleToRadians(360.000001, AngleUnit::Degrees).rejection->text, "Kulman oltava 0° ... 360°");
-    EXPECT_EQ(AngleToRadians(6.28318530717958, AngleUnit::Radians).value, 6.28318530717958);
+    EXPECT_EQ(AngleToRadians(6.28318530717958, AngleUnit::Radians).value, kTwoPi);
     const auto rejected = AngleToRadians(6.3, AngleUnit::Radians);
     ASSERT_FALSE(rejected.accepted());
     EXPECT_EQ(*rejected.rejection, ErrorMessage("Kulman oltava 0 ... 2 pii"));
 }
 
-TEST(RadiansToAngleUnit, RightAngleIsNinetyAfterRounding)
+TEST(RadiansToAngleUnit, RightAngleIsExactlyNinety)
 {
-    EXPECT_EQ(RoundDecimals(RadiansToAngleUnit(3.14159265358979 / 2, AngleUnit::Degrees), 10), 90);
+    EXPECT_EQ(RadiansToAngleUnit(kPi / 2, AngleUnit::Degrees), 90);
     EXPECT_EQ(RadiansToAngleUnit(1.25, AngleUnit::Radians), 1.25);
 }
 
-TEST(ArcFunctions, ForgiveNoiseAtTheEndsAndRejectOutside)
+TEST(ArcFunctions, EndsByTheZeroRuleAndEverythingBeyondRejected)
 {
-    double x = 1.00000000000004;
-    EXPECT_EQ(ArcCos(x).value, 0);
-    EXPECT_EQ(x, 1);
-    x = -1;
-    EXPECT_EQ(ArcCos(x).value, 3.14159265358979);
-    x = 0;
-    EXPECT_EQ(ArcCos(x).value, 2 * std::atan(1.0));
-    x = 1.000000000001;
-    const auto bad = ArcCos(x);
-    ASSERT_FALSE(bad.accepted());
-    EXPECT_EQ(bad.rejection->text, "5 Lähtöarvot virheellisiä");
-    x = -1;
-    EXPECT_EQ(ArcSin(x).value, -3.14159265358979 / 2);
-    x = 0.5;
-    EXPECT_NEAR(ArcSin(x).value, 0.5235987755982988, 1e-15);
-    x = -1.5;
-    EXPECT_FALSE(ArcSin(x).accepted());
+    EXPECT_EQ(ArcCos(1).value, 0);
+    EXPECT_EQ(ArcCos(-1).value, kPi);
+    EXPECT_EQ(ArcCos(0).value.value(), std::atan(-0.0) + 2 * std::atan(1.0));
+    // A cosine computed from roots that is 1 within its error bound.
+    EXPECT_EQ(ArcCos(Sqrt(2) * Sqrt(2) / 2).value, 0);
+    for (const Real beyond : {Real(1.00000000000004), Real(-1.000000000001), Real(1.5)}) {
+        const auto bad = ArcCos(beyond);
+        ASSERT_FALSE(bad.accepted()) << beyond.value();
+        EXPECT_EQ(bad.rejection->text, "5 Lähtöarvot virheellisiä");
+        EXPECT_FALSE(ArcSin(beyond).accepted());
+    }
+    EXPECT_EQ(ArcSin(-1).value, -kPi / 2);
+    EXPECT_NEAR(ArcSin(0.5).value.value(), 0.5235987755982988, 1e-15);
 }
 
 TEST(Messages, ReportersWordEachErrorByTheirWindow)
@@ -125,18 +127,6 @@ TEST(Messages, SharedProceduresAndFixedTexts)
     EXPECT_EQ(ShowImpossibleBodyError().text, "Kappaletta, jonka tiedot annoit, ei ole olemassa!");
     EXPECT_EQ(CopyResultToClipboard("5", true), "5");
     EXPECT_FALSE(CopyResultToClipboard("5", false));
-}
-
-TEST(Real, RoundingNoiseOfDecimalInputsSettlesToZero)
-{
-    const Real sum = Real(0.1) + Real(0.2);
-    EXPECT_NE((sum - 0.3).value(), 0.0);  // the noise this is about
-    EXPECT_EQ(Settled(sum - 0.3, {sum, 0.3}).value(), 0.0);
-    EXPECT_EQ(Settled(Real(1e-9), {1.0, 1.0}).value(), 1e-9);  // a real difference stays
-    EXPECT_TRUE(IsNoise(0.0, {0.0, 0.0}));
-    EXPECT_FALSE(IsNoise(1e-300, {0.0, 0.0}));
-    EXPECT_TRUE(WithinNoise(-1e-10, 1e3));
-    EXPECT_FALSE(WithinNoise(2e-9, 1e3));
 }
 
 }  // namespace

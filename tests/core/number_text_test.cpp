@@ -27,7 +27,7 @@ TEST(ReadNumber, AcceptsPlainNumbersInTheLocaleForm)
         {"0.125", &kDot, 0.125},  {"\t7\t", &kDot, 7},          {"1E-400", &kDot, 0},  {"-0", &kDot, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(ReadNumber(c.text, *c.format), c.expected) << c.text;
+        EXPECT_DOUBLE_EQ(ReadNumber(c.text, *c.format).value(), c.expected) << c.text;
     }
 }
 
@@ -51,7 +51,8 @@ TEST(ReadNumber, RejectsAnythingElseWithTypeMismatch)
 
 TEST(ReadNumber, NumbersBeyondTheDoubleRangeOverflow)
 {
-    for (const char* text : {"1E400", "-1E400", "1e99999"}) {
+    // The exponent decides before any rational is built: a nine-digit one costs nothing.
+    for (const char* text : {"1E400", "-1E400", "1e99999", "1.8E308", "1E999999999", "0.0001E999999999"}) {
         try {
             ReadNumber(text, kDot);
             ADD_FAILURE() << text;
@@ -69,9 +70,10 @@ TEST(ReadNumberLenient, ReadsTheLeadingNumberAndNeverFails)
         {"1.2.3", &kDot, 1.2},   {" - 4 . 5", &kDot, -4.5}, {"2E3x", &kDot, 2000}, {"1,5", &kDot, 1},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(ReadNumberLenient(c.text, *c.format), c.expected) << c.text;
+        EXPECT_DOUBLE_EQ(ReadNumberLenient(c.text, *c.format).value(), c.expected) << c.text;
     }
-    EXPECT_TRUE(std::isinf(ReadNumberLenient("1E400", kDot)));
+    EXPECT_TRUE(std::isinf(ReadNumberLenient("1E400", kDot).value()));
+    EXPECT_TRUE(std::isinf(ReadNumberLenient("1E999999999", kDot).value()));
 }
 
 TEST(RoundDecimals, RoundsThe15DigitDecimalHalvesAwayFromZero)
@@ -123,7 +125,7 @@ TEST(DisplayNumber, PlainBetweenTenToTheMinusTenAndTenToTheFifteen)
         {100, &kDot, "100"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DisplayNumber(c.x, *c.format), c.expected) << c.x;
+        EXPECT_EQ(DisplayNumber(Real::Computed(c.x, std::fabs(c.x)), *c.format), c.expected) << c.x;
     }
 }
 

@@ -146,7 +146,7 @@ private slots:
         QTest::newRow("angle between planes")
             << 9 << Texts{{"txtTasoKulma(0)", "0"}, {"txtTasoKulma(1)", "1"}, {"txtTasoKulma(2)", "1"},
                           {"txtTasoKulma(4)", "1"}, {"txtTasoKulma(5)", "1"}, {"txtTasoKulma(6)", "1"}}
-            << "cmdTasoKulma" << Texts{{"txtTasoKulmaVastaus", "35,2643896827"}} << "35,2643896827";
+            << "cmdTasoKulma" << Texts{{"txtTasoKulmaVastaus", "35,2643896828"}} << "35,2643896828";
     }
 
     void calculatesEveryTab()
@@ -204,19 +204,18 @@ private slots:
         QCOMPARE(Text(w, "txtParaabeliCY"), QString("7"));
     }
 
-    void coincidentParabolaPointsShowOnlyTheMessage()
+    void collinearParabolaPointsShowOnlyTheMessage()
     {
         showTab(3);
         fill({{"txtParaabeliVastaus(0)", "old"},
-              {"txtParaabeliAX", "1"},
+              {"txtParaabeliAX", "0"},
               {"txtParaabeliAY", "0"},
-              {"txtParaabeliBX", "2"},
+              {"txtParaabeliBX", "1"},
               {"txtParaabeliBY", "1"},
-              {"txtParaabeliCX", "1,0"},
-              {"txtParaabeliCY", "0"}});
+              {"txtParaabeliCX", "2,0"},
+              {"txtParaabeliCY", "2"}});
         press("cmdParaabeli");
-        const std::vector<Message> expected{
-            {"Virhe!", MessageIcon::Critical, "Ainakin kaksi pisteistä yhtyy.\r\nAnna uudet koordinaatit."}};
+        const std::vector<Message> expected{{"Virhe!", MessageIcon::Critical, "5 Lähtöarvot virheellisiä"}};
         QCOMPARE(fx.presenter.shown, expected);
         QCOMPARE(Text(w, "txtParaabeliVastaus(0)"), QString("old"));
         QCOMPARE(UiFixture::categoryWindows().size(), 1); // the vectors window stays unopened

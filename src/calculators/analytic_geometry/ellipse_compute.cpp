@@ -77,7 +77,7 @@ std::string ShowTangent(Run& r, int row, const Tangent& tangent, Real shownX)
         r.layout({Label(second), false, std::nullopt});
         return "x = " + r.shown(shownX);
     }
-    const Real k = Rounded(std::get<Real>(tangent));
+    const Real k = RoundDecimals(std::get<Real>(tangent));
     r.write(Answer(first), r.shown(k));
     const Real y = r.read("txtEllipsinTangentitY");
     const Real x = r.read("txtEllipsinTangentitX");
@@ -99,7 +99,7 @@ void FindTangents(Run& r)
     const Real p2 = 4 * a * b * Sq(x);
     const Real p3 = 4 * b * c * x;
     const Real p4 = 4 * b * e;
-    const Real p = Settled(p1 - p2 - p3 - p4, {p1, p2, p3, p4});
+    const Real p = p1 - p2 - p3 - p4;
 
     const Real eightABX = 8 * a * b * x;
     const Real y = r.read("txtEllipsinTangentitY");
@@ -107,17 +107,17 @@ void FindTangents(Run& r)
     const Real q2 = 4 * a * d * x;
     const Real q3 = 4 * b * c * y;
     const Real q4 = 2 * c * d;
-    const Real q = Settled(q1 + q2 + q3 + q4, {q1, q2, q3, q4});
+    const Real q = q1 + q2 + q3 + q4;
 
     const Real r1 = Sq(c);
     const Real r2 = 4 * a * b * Sq(y);
     const Real r3 = 4 * a * d * y;
     const Real r4 = 4 * a * e;
-    const Real rr = Settled(r1 - r2 - r3 - r4, {r1, r2, r3, r4});
+    const Real rr = r1 - r2 - r3 - r4;
 
     const Real q2Sq = Sq(q);
     const Real fourPR = 4 * p * rr;
-    const Real delta = Settled(q2Sq - fourPR, {q2Sq, fourPR});
+    const Real delta = q2Sq - fourPR;
 
     if (delta < 0) {
         r.say({"Vastaus", MessageIcon::None,
@@ -152,7 +152,7 @@ void FindTangents(Run& r)
         second = Vertical{};
     }
 
-    const Real shownX = Rounded(r.read("txtEllipsinTangentitX"));
+    const Real shownX = RoundDecimals(r.read("txtEllipsinTangentitX"));
     const std::string line1 = ShowTangent(r, 0, first, shownX);
     const std::string line2 = ShowTangent(r, 1, second, shownX);
     CopyLines(r, line2.empty() ? std::vector<std::string>{line1} : std::vector<std::string>{line1, line2});

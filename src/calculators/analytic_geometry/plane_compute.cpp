@@ -14,8 +14,8 @@ const char* const kNoTriangle = "Ei synny kolmiota.";
 void Line(Run& r)
 {
     // The zero tests read leniently: an empty coefficient counts as 0 here.
-    const double leniA = r.readLenient("txtSuoraA");
-    const double leniB = r.readLenient("txtSuoraB");
+    const Real leniA = r.readLenient("txtSuoraA");
+    const Real leniB = r.readLenient("txtSuoraB");
     if (leniA == 0 && leniB == 0) Raise(ErrorCode::TypeMismatch);
 
     if (r.readLenient("txtSuoraB") == 0) {

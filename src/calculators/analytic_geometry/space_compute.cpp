@@ -19,10 +19,10 @@ void LineInSpace(Run& r)
     const Real bz = r.read("txtSuoraAvaruudessaBZ");
     if (ax == bx && ay == by && az == bz) Raise(ErrorCode::TypeMismatch);
 
-    const Real sx = Rounded(bx - ax);
-    const Real sy = Rounded(by - ay);
-    const Real sz = Rounded(bz - az);
-    const std::array<Real, 3> start{Rounded(ax), Rounded(ay), Rounded(az)};
+    const Real sx = RoundDecimals(bx - ax);
+    const Real sy = RoundDecimals(by - ay);
+    const Real sz = RoundDecimals(bz - az);
+    const std::array<Real, 3> start{RoundDecimals(ax), RoundDecimals(ay), RoundDecimals(az)};
     const std::array<Real, 3> direction{sx, sy, sz};
     const char* const names[] = {"x = ", "y = ", "z = "};
 

@@ -16,11 +16,8 @@ void Parabola(Run& r)
     if (r.mode() == 0) {
         const Real cx = r.read("txtParaabeliCX");
         const Real cy = r.read("txtParaabeliCY");
-        // The typed texts are compared, so "1" and "1,0" pass here.
-        const std::string_view tax = r.text("txtParaabeliAX");
-        const std::string_view tbx = r.text("txtParaabeliBX");
-        const std::string_view tcx = r.text("txtParaabeliCX");
-        if (tax == tbx || tax == tcx || tbx == tcx) Raise(ErrorCode::InvalidArgument);
+        // Two points above one another make no parabola, however the x was typed.
+        if (ax == bx || ax == cx || bx == cx) Raise(ErrorCode::InvalidArgument);
         switch (OvatkoPisteetSamallaSuorallaXYZ({ax, ay, 0}, {bx, by, 0}, {cx, cy, 0})) {
         case Collinearity::Coincident: r.fail(CoincidentPointsMessage());
         case Collinearity::OnOneLine: Raise(ErrorCode::InvalidArgument);
@@ -35,9 +32,7 @@ void Parabola(Run& r)
         c = ay - ax2a - b * ax;
     } else {
         // Vertex A and another point B.
-        const bool sameY = r.text("txtParaabeliAY") == r.text("txtParaabeliBY");
-        const bool sameX = r.text("txtParaabeliAX") == r.text("txtParaabeliBX");
-        if (sameY || sameX) Raise(ErrorCode::InvalidArgument);
+        if (ay == by || ax == bx) Raise(ErrorCode::InvalidArgument);
         const Real rise = by - ay;
         a = rise / Sq(bx - ax);
         b = a * (-2) * ax;

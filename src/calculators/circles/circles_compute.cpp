@@ -10,10 +10,6 @@ namespace kolvanti::circles {
 
 namespace {
 
-// p - q, where a difference within rounding noise of the terms counts as zero:
-// sides typed as decimals (0,1 + 0,2 against 0,3) must still meet exactly.
-Real Difference(Real p, Real q) { return Settled(p - q, {p, q}); }
-
 // Reads the size and the vertex count of a regular polygon page and returns the
 // half interior angle ß in radians, after the checks both pages share.
 std::pair<Real, Real> SizeAndHalfAngle(Run& r, const char* sizeField, const char* countField)
@@ -135,9 +131,9 @@ void TriangleCircles(Run& r)
     // number (error 5), a flat triangle has no area to divide by (error 11).
     const Real perimeter = (a + b) + c;
     const Real s = perimeter / 2;
-    const Real sa = Difference(s, a);
-    const Real sb = Difference(s, b);
-    const Real sc = Difference(s, c);
+    const Real sa = s - a;
+    const Real sb = s - b;
+    const Real sc = s - c;
     const Real product = ((sa * s) * sb) * sc;
     const Real area = Sqrt(product);
 

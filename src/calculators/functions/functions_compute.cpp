@@ -15,14 +15,14 @@ namespace {
 
 void Answer(Run& r, const std::string& text) { r.fail(Message{"Vastaus", MessageIcon::None, text}); }
 
-Real Floor(Real x) { return Real::Checked(std::floor(x.value())); }
-
 } // namespace
 
-Real CubeRoot(Real x, int n)
+Real CubeRoot(const Real& x, int n)
 {
-    const Real power = 1.0 / n;
-    if (x >= 0) return Pow(x, power);
+    // Where the root's slope is unbounded, a radicand that counts as zero gives 0.
+    const Real power = Real(1) / n;
+    if (x.isZero()) return Real::Computed(0.0, std::pow(x.bound(), power.value()));
+    if (x > 0) return Pow(x, power);
     return -Pow(-x, power);
 }
 
@@ -36,7 +36,7 @@ void PrimeCheck(Run& r)
     if (l >= 2E+15) Answer(r, "Luku on liian iso ohjelman käsiteltäväksi.\r\nAnna luku, joka on alle 2E+15.");
     if (l == 1) Answer(r, "1 ei ole alkuluku.");
     if (l == 2) Answer(r, "Luku 2 on alkuluku.");
-    if (Floor(l) != l) Answer(r, "Luku " + typed + " ei ole alkuluku, koska se ei ole kokonaisluku.");
+    if (!l.isWhole()) Answer(r, "Luku " + typed + " ei ole alkuluku, koska se ei ole kokonaisluku.");
 
     // Below 2E+15 every whole number is exact in a double and in 64 bits.
     const auto n = static_cast<std::uint64_t>(l.value());
@@ -56,7 +56,7 @@ void Quadratic(Run& r)
     const Real b2 = Pow(b, 2);
     const Real a4 = a * 4;
     const Real c4a = c * a4;
-    const Real d = Settled(b2 - c4a, {b2, c4a});
+    const Real d = b2 - c4a;
 
     if (d < 0) {
         r.write("txtToisenAsteenYhtaloVastaus1", "Ei ratkaisua, koska");
@@ -106,28 +106,26 @@ void Cubic(Run& r)
     const Real c = r.read("txtKolmannenAsteenYhtaloC");
     const Real d = r.read("txtKolmannenAsteenYhtaloD");
 
-    // The depressed cubic t³ + pt + q = 0, x = t + s.
-    // A triple root makes p and q zero; left as noise, p would pick the double-root
-    // case and the cube root of a noisy q would move the root by 1e-6.
+    // The depressed cubic t³ + pt + q = 0, x = t + s. Typed coefficients keep p,
+    // q and the discriminant exact, so double and triple roots are seen as such.
     const Real third = Real(1) / 3;
     const Real ca = c / a;
     const Real ba = b / a;
     const Real p2 = Pow(ba, 2) * third;
-    const Real p = Settled(ca - p2, {ca, p2});
+    const Real p = ca - p2;
 
     const Real q1 = Pow(ba, 3) * (Real(2) / 27);
     const Real da = d / a;
     const Real cb = c * (b * third);
     const Real a2 = Pow(a, 2);
     const Real q2 = da - cb / a2;
-    const Real q = Settled(q1 + q2, {q1, q2});
+    const Real q = q1 + q2;
 
     const Real s = (b * (Real(-1) / 3)) / a;
 
     const Real pTerm = Pow(p, 3) / 27;
     const Real qTerm = Pow(q, 2) / 4;
-    const Real sum = Settled(pTerm + qTerm, {pTerm, qTerm});
-    const Real delta = Rounded(-sum, 13);
+    const Real delta = -(pTerm + qTerm);
 
     if (delta < 0) {
         const Real u = -q / 2 + Sqrt(-delta);
@@ -175,6 +173,28 @@ void Cubic(Run& r)
     ShowRootRows(r, 3);
 }
 
+namespace {
+
+// One sentence in the x field, the y field emptied, the same on the clipboard.
+void SameAnswer(Run& r, const std::string& text)
+{
+    r.write("txtYhtalopariVastausX", text);
+    r.write("txtYhtalopariVastausY", "");
+    r.copy(text);
+}
+
+// Every point of the line typed as these coefficient fields solves the pair.
+void EveryPointOf(Run& r, const char* a, const char* b, const char* c)
+{
+    const std::string line = "Kaikki suoran " + std::string(r.text(a)) + "x + " + std::string(r.text(b)) + "y = " +
+                             std::string(r.text(c));
+    r.write("txtYhtalopariVastausX", line);
+    r.write("txtYhtalopariVastausY", "pisteet toteuttavat yhtälöparin.");
+    r.copy(line + " pisteet toteuttavat yhtälöparin.");
+}
+
+} // namespace
+
 void LinearPair(Run& r)
 {
     const Real a = r.read("txtYhtalopariA");
@@ -183,7 +203,7 @@ void LinearPair(Run& r)
     const Real e = r.read("txtYhtalopariE");
     const Real bd = b * d;
     const Real ae = a * e;
-    const Real det = Settled(bd - ae, {bd, ae}); // the system's determinant, negated
+    const Real det = bd - ae; // the system's determinant, negated
 
     if (det != 0) {
         const Real f = r.read("txtYhtalopariF");
@@ -206,16 +226,28 @@ void LinearPair(Run& r)
     const Real c = r.read("txtYhtalopariC");
     const Real bf = b * f;
     const Real ce = c * e;
-    const Real dx = Settled(bf - ce, {bf, ce});
+    const Real dx = bf - ce;
     const Real cd = c * d;
     const Real af = a * f;
-    const Real dy = Settled(cd - af, {cd, af});
-    if (dx == 0 && dy == 0) {
-        const std::string line = "Kaikki suoran " + std::string(r.text("txtYhtalopariA")) + "x + " +
-                                 std::string(r.text("txtYhtalopariB")) + "y = " + std::string(r.text("txtYhtalopariC"));
-        r.write("txtYhtalopariVastausX", line);
-        r.write("txtYhtalopariVastausY", "pisteet toteuttavat yhtälöparin.");
-        r.copy(line + " pisteet toteuttavat yhtälöparin.");
+    const Real dy = cd - af;
+
+    // A row 0x + 0y = k is no line: no point at all, or every point.
+    const bool void1 = a == 0 && b == 0;
+    const bool void2 = d == 0 && e == 0;
+    if ((void1 && c != 0) || (void2 && f != 0)) {
+        SameAnswer(r, "Yhtälöparilla ei ole ratkaisua.");
+        return;
+    }
+    if (void1 && void2) {
+        SameAnswer(r, "Kaikki tason pisteet toteuttavat yhtälöparin.");
+        return;
+    }
+    if (void1) {
+        EveryPointOf(r, "txtYhtalopariD", "txtYhtalopariE", "txtYhtalopariF");
+        return;
+    }
+    if (void2 || (dx == 0 && dy == 0)) {
+        EveryPointOf(r, "txtYhtalopariA", "txtYhtalopariB", "txtYhtalopariC");
         return;
     }
     r.write("txtYhtalopariVastausX", "Suorat ovat yhdensuuntaiset,");
@@ -227,8 +259,8 @@ void RangeSum(Run& r)
 {
     // Every check is evaluated before any is decided, so a bad bound text
     // reports its own error even when an earlier check already failed.
-    const double upperPrefix = r.readLenient("txtLaskeLuvutYhteenYlaraja");
-    const double lowerPrefix = r.readLenient("txtLaskeLuvutYhteenAlaraja");
+    const Real upperPrefix = r.readLenient("txtLaskeLuvutYhteenYlaraja");
+    const Real lowerPrefix = r.readLenient("txtLaskeLuvutYhteenAlaraja");
     const bool reversed = upperPrefix < lowerPrefix;
     const Real lower = r.read("txtLaskeLuvutYhteenAlaraja");
     const Real upper = r.read("txtLaskeLuvutYhteenYlaraja");
@@ -239,7 +271,7 @@ void RangeSum(Run& r)
     // The terms lower, lower + step, ... up to the upper bound, summed in closed form.
     const Real step = r.read("txtLaskeLuvutYhteenAskel");
     const Real span = upper - lower;
-    const Real steps = Rounded(span / step);
+    const Real steps = span / step;
     const Real n = Floor(steps) + 1;
     const Real firsts = n * lower;
     const Real increments = step * n * (n - 1) / 2;

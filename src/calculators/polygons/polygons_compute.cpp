@@ -1,7 +1,5 @@
 // Formulas of the polygon pages. Where two faults are possible in one formula
 // the parts are separate statements, so the first fault in evaluation order wins.
-#include <cmath>
-
 #include "calculators/answers.h"
 #include "calculators/polygons/polygons.h"
 
@@ -18,14 +16,12 @@ void RequireAtMostStraight(Run& r, Real typedAngle)
     if (typedAngle > straight) r.impossibleBody();
 }
 
-bool IsWhole(Real x) { return x.value() == std::floor(x.value()); }
-
 } // namespace
 
 void RequireVertexCount(Run& r, Real n)
 {
     if (n <= 2) r.fail(ErrorMessage("Monikulmiolla on vähintään 3 sivua."));
-    if (!IsWhole(n)) r.fail(ErrorMessage("Kulmien lukumäärän tulee olla kokonaisluku."));
+    if (!n.isWhole()) r.fail(ErrorMessage("Kulmien lukumäärän tulee olla kokonaisluku."));
 }
 
 void Parallelogram(Run& r)
@@ -72,7 +68,7 @@ void RegularPolygon(Run& r)
 
     // The longest diagonal: the circumscribed diameter when n is even.
     Real d;
-    if (IsWhole(k)) {
+    if (k.isWhole()) {
         d = a / Sin(x);
     } else {
         const Real c = (Cos(x) + 1) / Sin(x);

@@ -24,7 +24,7 @@ void Answer(Run& r, std::initializer_list<Result> results)
 {
     std::vector<CaptionedValue> lines;
     for (const Result& result : results)
-        lines.push_back({result.caption, Rounded(result.value)});
+        lines.push_back({result.caption, RoundDecimals(result.value)});
     for (size_t i = 0; i < lines.size(); ++i)
         r.write(results.begin()[i].field, r.shown(lines[i].value));
     if (lines.size() == 1) {
@@ -32,13 +32,6 @@ void Answer(Run& r, std::initializer_list<Result> results)
     } else {
         CopyCaptioned(r, lines);
     }
-}
-
-// p <= q, where a difference of rounding noise (0,1 + 0,2 against 0,3) counts as none.
-bool NotAbove(Real p, Real q)
-{
-    const Real difference = p - q;
-    return difference <= 0 || IsNoise(difference, {p, q});
 }
 
 }  // namespace
@@ -111,7 +104,7 @@ void Cone(Run& r)
     const Real rs = radius + s;
     const Real sh = s + h;
     const Real rh = radius + h;
-    const bool flat[] = {NotAbove(rs, h), NotAbove(sh, radius), NotAbove(rh, s)};
+    const bool flat[] = {rs <= h, sh <= radius, rh <= s};
     if (std::any_of(std::begin(flat), std::end(flat), [](bool f) { return f; })) r.impossibleBody();
 
     const Real lateral = s * (radius * kPi);

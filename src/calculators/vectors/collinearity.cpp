@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-
-#include "calculators/answers.h"
 
 namespace kolvanti {
 
@@ -12,23 +9,8 @@ namespace {
 
 bool Same(const Point3& p, const Point3& q) { return p.x == q.x && p.y == q.y && p.z == q.z; }
 
-// b - a as the difference is typed (-a + b), cut to 12 decimals so that the
-// noise of decimal inputs does not decide a zero component.
-Real Difference(Real a, Real b)
-{
-    const Real d = -a + b;
-    return Rounded(d, 12);
-}
-
-// Ratios of decimal inputs differ in their last bits (0,3/0,9 against 0,1/0,3).
-// Done in doubles: q - r may overflow when the signs differ, and such ratios
-// are simply not equal.
-bool SameRatio(Real q, Real r)
-{
-    const double a = q.value();
-    const double b = r.value();
-    return a == b || WithinNoise(a - b, std::max(std::fabs(a), std::fabs(b)));
-}
+// b - a as the formula writes it, -a + b.
+Real Difference(const Real& a, const Real& b) { return -a + b; }
 
 } // namespace
 
@@ -44,8 +26,7 @@ Collinearity OvatkoPisteetSamallaSuorallaXYZ(const Point3& a, const Point3& b, c
     const std::array<Real, 3> ab{Difference(a.x, b.x), Difference(a.y, b.y), Difference(a.z, b.z)};
     const std::array<Real, 3> ac{Difference(a.x, c.x), Difference(a.y, c.y), Difference(a.z, c.z)};
 
-    // The first component along which AC moves gives the reference ratio; AC
-    // can still be all zeros when C differs from A only below the 12th decimal.
+    // The first component along which AC moves gives the reference ratio.
     Real r = 1;
     for (size_t i = 0; i < 3; ++i) {
         if (ac[i] != 0) {
@@ -61,7 +42,7 @@ Collinearity OvatkoPisteetSamallaSuorallaXYZ(const Point3& a, const Point3& b, c
             return Collinearity::NotOnOneLine;
         }
     }
-    const bool onLine = std::all_of(ratio.begin(), ratio.end(), [&](Real q) { return SameRatio(q, r); });
+    const bool onLine = std::all_of(ratio.begin(), ratio.end(), [&](const Real& q) { return q == r; });
     return onLine ? Collinearity::OnOneLine : Collinearity::NotOnOneLine;
 }
 

@@ -2,7 +2,6 @@
 // them, so that of two bad fields the first one read is reported.
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "calculators/answers.h"
 #include "calculators/vectors/collinearity.h"
@@ -29,14 +28,8 @@ Point3 ReadPoint(const Run& r, const char* x, const char* y, const char* z)
     r.fail(CoincidentPointsMessage());
 }
 
-// p - q "is 0" when it rounds to 0 at ten decimals, or when the two products
-// cancel down to their rounding noise (large coordinates leave noise above the
-// tenth decimal).
-bool CancelsOut(Real p, Real q)
-{
-    const Real d = p - q;
-    return RoundDecimals(d.value(), 10) == 0.0 || IsNoise(d, {p, q});
-}
+// The two products cancel: p - q is 0.
+bool CancelsOut(const Real& p, const Real& q) { return p - q == 0; }
 
 } // namespace
 
@@ -73,7 +66,7 @@ void Angle(Run& r)
     for (size_t i = 0; i < used; ++i) a[i] = r.read(aNames[i]);
     for (size_t i = 0; i < used; ++i) b[i] = r.read(bNames[i]);
     const auto zero = [&](const std::array<Real, 3>& v) {
-        return std::all_of(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(used), [](Real c) { return c == 0; });
+        return std::all_of(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(used), [](const Real& c) { return c == 0; });
     };
     if (zero(a) || zero(b)) Raise(ErrorCode::InvalidArgument);
 
@@ -118,11 +111,7 @@ void PointInPlane(Run& r)
         const Real sDenominator = -u.x * v.y + v.x * u.y;
         const Real s = sNumerator / sDenominator;
         const Real z = s * v.z + rr * u.z;
-        // Exact for whole numbers; decimal inputs leave noise far below the coordinates.
-        double largest = 0;
-        for (const Point3& p : {a, b, c, d})
-            for (const Real coordinate : {p.x, p.y, p.z}) largest = std::max(largest, std::fabs(coordinate.value()));
-        onPlane = z == w.z || WithinNoise(z.value() - w.z.value(), largest);
+        onPlane = z == w.z;
     } else {
         // AB and AC are parallel seen from above: the plane is vertical.
         const bool wxy1 = CancelsOut(w.y * v.x, w.x * v.y);

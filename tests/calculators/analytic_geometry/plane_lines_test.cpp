@@ -84,27 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Decimal points on one line are caught too.
         AnalyticCase{kParabola, {"0", "0", "0,1", "0,2", "0,3", "0,6"}, {kK, kK, kK}, kInvalid, std::nullopt, 0, ","},
         AnalyticCase{kParabola, {"1", "0", "2", "1", "1", "5"}, {kK, kK, kK}, kInvalid}, // same x text
-        // Different texts of one number pass the text test: coincident points, or a vertical pair.
-        AnalyticCase{kParabola, {"1", "0", "2", "1", "1,0", "0"}, {kK, kK, kK}, kCoincident, std::nullopt, 0, ","},
-        AnalyticCase{kParabola,
-                     {"1", "0", "2", "1", "1,0", "5"},
-                     {kK, kK, kK},
-                     "11 " + StandardErrorDescription(11),
-                     std::nullopt,
-                     0,
-                     ","},
+        // The numbers are compared, not their texts: "1,0" is the x of "1".
+        AnalyticCase{kParabola, {"1", "0", "2", "1", "1,0", "0"}, {kK, kK, kK}, kInvalid, std::nullopt, 0, ","},
+        AnalyticCase{kParabola, {"1", "1", "2", "4", "1,0", "5"}, {kK, kK, kK}, kInvalid, std::nullopt, 0, ","},
+        AnalyticCase{kParabola, {"0", "0", "1", "1", "00", "4"}, {kK, kK, kK}, kInvalid},
         AnalyticCase{kParabola, {"0", "0", "1", "1", "", "4"}, {kK, kK, kK}, kMissing},
         // Vertex (1, 2) and the point (3, 10); row C is not read.
         AnalyticCase{kParabola, {"1", "2", "3", "10", "", ""}, {"2", "-4", "4"}, "", "y = 2 x² + -4 x + 4", 1},
         AnalyticCase{kParabola, {"1", "2", "3", "2", "", ""}, {kK, kK, kK}, kInvalid, std::nullopt, 1},
         AnalyticCase{kParabola, {"1", "2", "1", "5", "", ""}, {kK, kK, kK}, kInvalid, std::nullopt, 1},
-        AnalyticCase{kParabola,
-                     {"1", "2", "1,0", "5", "", ""},
-                     {kK, kK, kK},
-                     "11 " + StandardErrorDescription(11),
-                     std::nullopt,
-                     1,
-                     ","}));
+        AnalyticCase{kParabola, {"1", "2", "1,0", "5", "", ""}, {kK, kK, kK}, kInvalid, std::nullopt, 1, ","},
+        AnalyticCase{kParabola, {"1", "2", "3", "2,0", "", ""}, {kK, kK, kK}, kInvalid, std::nullopt, 1, ","}));
 
 TEST(ParabolaModes, VertexModeHidesRowCKeepingItsTextsAndSwapsTheFigure)
 {

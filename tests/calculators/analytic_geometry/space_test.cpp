@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    AngleUnit::Radians},
                       AnalyticCase{kAngle, {"1", "0", "0", "0", "-1", "1", "0", "0"}, {"45"}, ""},
                       AnalyticCase{kAngle, {"0", "1", "1", "0", "0", "2", "2", "9"}, {"0"}, ""},
-                      AnalyticCase{kAngle, {"0", "1", "1", "0", "1", "1", "1", "0"}, {"35.2643896827"}, ""},
+                      AnalyticCase{kAngle, {"0", "1", "1", "0", "1", "1", "1", "0"}, {"35.2643896828"}, ""},
                       AnalyticCase{kAngle, {"1", "0", "0", "0", "-2", "0", "0", "0"}, {"0"}, ""}, // opposite normals
                       AnalyticCase{kAngle, {"0", "0", "0", "1", "1", "0", "0", "0"}, {kK}, kMissing},
                       AnalyticCase{kAngle, {"1", "0", "0", "0", "0", "0", "0", "1"}, {kK}, kMissing},

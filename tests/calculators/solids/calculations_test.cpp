@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolidCase{kCube, 0, {""}, {}, kMissing},
         SolidCase{kCube, 0, {"1E103"}, {}, kTooLarge},  // only the volume overflows
         // The volume is finite but its rounding is not: no answer may be written before.
-        SolidCase{kCube, 0, {"5.643803094122361e102"}, {}, kTooLarge, "."},
+        SolidCase{kCube, 0, {"5.6438030941223618e102"}, {}, kTooLarge, "."},
         SolidCase{kBox, 0, {"3", "4", "12"}, {"13", "192", "144"}, ""},
         SolidCase{kBox, 0, {"0,1", "0,2", "0,3"}, {"0,3741657387", "0,22", "0,006"}, ""},
         SolidCase{kBox, 0, {"3", "0", "4"}, {}, kNonPositive},
