@@ -14,16 +14,22 @@ void BM_ReadNumber(benchmark::State& state)
 }
 BENCHMARK(BM_ReadNumber);
 
+// An answer as it is shown: an inexact one from its double, an exact one from its rational.
 void BM_RoundAndDisplay(benchmark::State& state)
 {
     const NumberFormat format{","};
-    double x = 4.216370213557839;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(DisplayNumber(RoundDecimals(x, 10), format));
-        x += 1e-9;
-    }
+    const Real inexact = Sqrt(Real(17.78));
+    for (auto _ : state) benchmark::DoNotOptimize(DisplayNumber(RoundDecimals(inexact, 10), format));
 }
 BENCHMARK(BM_RoundAndDisplay);
+
+void BM_RoundAndDisplayExact(benchmark::State& state)
+{
+    const NumberFormat format{","};
+    const Real exact = ReadNumber("12345,6789", format) / 7;
+    for (auto _ : state) benchmark::DoNotOptimize(DisplayNumber(RoundDecimals(exact, 10), format));
+}
+BENCHMARK(BM_RoundAndDisplayExact);
 
 // Every registered calculator with ordinary inputs ("3", "4", "5", ...).
 void BM_EveryCalculator(benchmark::State& state)

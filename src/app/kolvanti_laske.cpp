@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv)
 {
+    // Only the C++ streams are used: a long --batch sheet need not go through stdio.
+    std::ios::sync_with_stdio(false);
     kolvanti::CliDefaults defaults;
     defaults.format.decimalSign = QLocale::system().decimalPoint().toStdString();
     // A bad stored value falls back to degrees, as the windows do.
