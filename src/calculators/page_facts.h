@@ -24,6 +24,7 @@ bool ShownIn(const Calculator& page, int mode, std::string_view control);
 // A field's caption label and the button's caption in a mode, as read.
 std::string CaptionIn(const Calculator& page, int mode, const FieldInfo& field);
 std::string ButtonCaptionIn(const Calculator& page, int mode);
+std::string CaptionIn(const Calculator& page, int mode, const HeadingInfo& heading);
 
 // The fields that hold an angle in the user's unit in a mode.
 const std::vector<std::string>& AnglesIn(const Calculator& page, int mode);
