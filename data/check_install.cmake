@@ -1,6 +1,8 @@
-# cmake -DBUILD=<build> -DPREFIX=<scratch> -DEXPECTED=<files> -P check_install.cmake
+# cmake -DBUILD=<build> -DPREFIX=<scratch> -DEXPECTED=<files> [-DREADELF=<readelf> -DPROGRAMS=<files>]
+#       -P check_install.cmake
+# Installs as the README says (stripped) and compares the files with the expected set.
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE rc OUTPUT_QUIET)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --strip RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "install failed: ${rc}")
 endif()
@@ -14,5 +16,14 @@ list(SORT wanted)
 list(SORT installed)
 if(NOT installed STREQUAL wanted)
   message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${wanted}")
+endif()
+# The programs carry no debugging sections.
+if(READELF)
+  foreach(program ${PROGRAMS})
+    execute_process(COMMAND ${READELF} -S ${PREFIX}/${program} OUTPUT_VARIABLE sections)
+    if(sections MATCHES "\\.debug_")
+      message(FATAL_ERROR "${program} is not stripped")
+    endif()
+  endforeach()
 endif()
 file(REMOVE_RECURSE ${PREFIX})

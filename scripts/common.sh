@@ -5,8 +5,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${KOLVANTI_BUILD_DIR:-$ROOT/build}"
 
+# dpkg-dev and lintian build and judge the Debian package (a test).
 PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmp-dev libmpfr-dev
-          xvfb xauth fonts-dejavu-core desktop-file-utils appstream)
+          xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev lintian)
 
 install_packages() {
     local missing=()

@@ -15,8 +15,11 @@ QString HelpFilePath(const QString& programDir)
     const QDir dir(programDir);
     const QString beside = dir.filePath("Ohje.hlp");
     if (QFileInfo(beside).isFile()) return beside;
-    const QString installed = QDir::cleanPath(dir.filePath(QStringLiteral(KOLVANTI_DATA_FROM_BIN "/Ohje.hlp")));
-    if (QFileInfo(installed).isFile()) return installed;
+    // Installed as ohje.html; an older install has only Ohje.hlp.
+    for (const char* name : {"ohje.html", "Ohje.hlp"}) {
+        const QString installed = QDir::cleanPath(dir.filePath(QStringLiteral(KOLVANTI_DATA_FROM_BIN "/") + name));
+        if (QFileInfo(installed).isFile()) return installed;
+    }
     return beside;
 }
 

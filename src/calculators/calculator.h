@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/angles.h"
@@ -59,6 +60,7 @@ struct ModeInfo {
     std::vector<LayoutChange> layout;
     std::vector<std::string> placeholderFields;  // hidden in this mode; see kPlaceholder
     std::vector<std::string> clearedFields;      // emptied whenever this mode is chosen
+    std::vector<std::string> angles;             // fields that hold an angle in the user's unit
 };
 
 // Put into a field that a mode hides while it is empty, so the positivity test
@@ -90,6 +92,25 @@ struct Inputs {
     // only its own message); `angleUnit` is used otherwise.
     std::function<AngleUnit()> angleUnitSource;
     NumberFormat format;
+};
+
+// An input that must give a declared message: the mode (selected first, as a
+// click would select it), the angle unit and the typed texts; fields it does
+// not name stay empty.
+struct Witness {
+    int mode = 0;
+    AngleUnit angleUnit = AngleUnit::Degrees;
+    std::vector<std::pair<std::string, std::string>> fields;
+};
+
+// A message a page can give, with an input that gives it. The text may hold
+// placeholders, a capital letter in braces ("Luku {N} on alkuluku."), each
+// standing for a number. A run-time error is declared by its number alone; the
+// window's reporter words it.
+struct DeclaredMessage {
+    Message message;
+    ErrorCode error = ErrorCode::None;
+    Witness witness;
 };
 
 class Run;
@@ -132,6 +153,13 @@ struct Calculator {
 
     int explanationFrame = -1;  // fraSeloste element
     std::vector<std::string> explanations;
+
+    // Fields that hold an angle in the user's unit, on a page without modes;
+    // a page with modes says it in each mode.
+    std::vector<std::string> angles;
+    // Every message the page can give; the help lists them and the tests hold
+    // the compute function to them.
+    std::vector<DeclaredMessage> messages;
 
     ComputeFn compute = nullptr;
     bool busyPointer = false;  // a search that may take a moment shows the busy pointer

@@ -72,7 +72,7 @@ void SetModes(Calculator& page, std::string optionArray, int frame, std::string 
     }
 
     for (const ModeData& mode : modes) {
-        ModeInfo out{mode.caption, {}, {}, mode.cleared};
+        ModeInfo out{mode.caption, {}, {}, mode.cleared, mode.angles};
         auto captionOf = [&](const std::string& control, const std::string& fallback) {
             const auto found = mode.captions.find(control);
             return found == mode.captions.end() ? fallback : found->second;

@@ -36,6 +36,7 @@ struct ModeData {
     std::vector<std::string> cleared;   // fields emptied when the mode is chosen
     std::vector<std::string> formulas;  // the formula lines in this mode; empty keeps the page's
     std::string figure;                 // the figure in this mode; empty keeps the page's
+    std::vector<std::string> angles;    // fields that hold an angle in this mode
 };
 
 // Gives the page its option array and modes. Each mode carries the page's whole

@@ -1,6 +1,9 @@
 #include "ui/formula_text.h"
 
+#include <QRegularExpression>
 #include <string>
+
+#include "calculators/page_facts.h"
 
 namespace kolvanti {
 namespace {
@@ -20,13 +23,50 @@ std::string_view Group(std::string_view s, size_t& i)
     return inside;
 }
 
-bool IsSimple(const QString& text) { return text.size() <= 1; }
+// A script of digits in the small digits a reader knows from paper ("d₁", "r²");
+// anything else in brackets ("A(segmentti)").
+QString Script(const QString& text, bool sub)
+{
+    static const QString kSub = QStringLiteral("₀₁₂₃₄₅₆₇₈₉");
+    static const QString kSup = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString small;
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() > '9') return sub ? "(" + text + ")" : "^(" + text + ")";
+        small += (sub ? kSub : kSup)[c.unicode() - '0'];
+    }
+    return small;
+}
 
-QString Wrap(const QString& text) { return IsSimple(text) ? text : "(" + text + ")"; }
+// One term needs no brackets: no blank and no operator inside.
+bool IsTerm(const QString& text)
+{
+    static const QRegularExpression kBreak(QStringLiteral("[\\s+\\-−±=·/]"));
+    return !text.contains(kBreak);
+}
 
-}  // namespace
+// Under a fraction bar only a number or a single letter stands bare: "x/2n" would read as x/2 · n.
+bool IsBareDenominator(const QString& text)
+{
+    static const QRegularExpression kNumber(QStringLiteral("^[0-9]+°?$"));
+    return text.size() == 1 || kNumber.match(text).hasMatch();
+}
 
-QString ReadableFormula(std::string_view s)
+bool EndsWithFunction(const QString& text)
+{
+    static const QRegularExpression kFunction(QStringLiteral("\\b(sin|cos|tan)\\s*$"));
+    return kFunction.match(text).hasMatch();
+}
+
+// A vector written right after its coefficient ("b" or "r ") is multiplied by it: "b·i".
+void MultiplyIfCoefficient(QString& out)
+{
+    static const QRegularExpression kCoefficient(QStringLiteral("(^|[\\s(=+\\-−])[\\p{L}0-9] ?$"));
+    if (!kCoefficient.match(out).hasMatch()) return;
+    if (out.endsWith(u' ')) out.chop(1);
+    out += u'·';
+}
+
+QString Read(std::string_view s, bool& vectors)
 {
     QString out;
     size_t i = 0;
@@ -37,19 +77,29 @@ QString ReadableFormula(std::string_view s)
     };
     while (i < s.size()) {
         if (command("\\frac")) {
-            const QString num = ReadableFormula(Group(s, i));
-            const QString den = ReadableFormula(Group(s, i));
-            out += Wrap(num) + "/" + Wrap(den) + " ";
+            const QString num = Read(Group(s, i), vectors).simplified();
+            const QString den = Read(Group(s, i), vectors).simplified();
+            const QString fraction = (IsTerm(num) ? num : "(" + num + ")") + "/" +
+                                     (IsBareDenominator(den) ? den : "(" + den + ")");
+            out = EndsWithFunction(out) ? out.trimmed() + "(" + fraction + ")" : out + fraction;
+            // Apart from what it multiplies, not from a closing bracket or bar.
+            if (i < s.size() && s[i] != ')' && s[i] != '|' && s[i] != ' ') out += ' ';
         } else if (command("\\sqrt")) {
-            out += "√(" + ReadableFormula(Group(s, i)) + ")";
+            const QString inside = Read(Group(s, i), vectors).simplified();
+            out += "√" + (inside.size() == 1 || IsBareDenominator(inside) ? inside : "(" + inside + ")");
         } else if (command("\\vec")) {
-            out += "vektori " + ReadableFormula(Group(s, i));
+            MultiplyIfCoefficient(out);
+            out += Read(Group(s, i), vectors);
+            vectors = true;
         } else if (command("\\neq")) {
             out += "≠";
         } else if (s[i] == '^' || s[i] == '_') {
-            const char mark = s[i++];
-            const QString script = s.substr(i, 1) == "{" ? ReadableFormula(Group(s, i)) : QString(QChar(s[i++]));
-            out += mark + Wrap(script);
+            const bool sub = s[i++] == '_';
+            const QString script = s.substr(i, 1) == "{" ? Read(Group(s, i), vectors) : QString(QChar(s[i++]));
+            out += Script(script.simplified(), sub);
+        } else if (s[i] == '-' && (out.isEmpty() || !out.back().isLetterOrNumber())) {
+            out += "−";  // a minus, not the hyphen of a word
+            ++i;
         } else {
             // One UTF-8 sequence at a time.
             size_t n = 1;
@@ -58,7 +108,30 @@ QString ReadableFormula(std::string_view s)
             i += n;
         }
     }
-    return out.simplified();
+    return out;
+}
+
+// Whether a line with vectors names them in its words ("vektorin a pituus");
+// a leading caption such as "Suuntavektori:" does not count.
+bool NamesItsVectors(const std::string& line)
+{
+    const size_t colon = line.find(':');
+    const bool caption = colon != std::string::npos && line.substr(0, colon).find('=') == std::string::npos &&
+                         line.find("\\vec") > colon;
+    return line.find("ektori", caption ? colon : 0) != std::string::npos;
+}
+
+}  // namespace
+
+QString ReadableFormula(std::string_view markup)
+{
+    bool vectors = false;
+    QString read = Read(markup, vectors).simplified();
+    // An operator after a blank has one before its operand too ("+cx" reads "+ cx").
+    static const QRegularExpression kTight(QStringLiteral(" ([+=])(?=[^\\s])"));
+    read.replace(kTight, QStringLiteral(" \\1 "));
+    if (vectors && !NamesItsVectors(std::string(markup))) read += " (vektorit)";
+    return read;
 }
 
 QString ReadableFormulaLines(const std::vector<std::string>& lines)
@@ -68,7 +141,11 @@ QString ReadableFormulaLines(const std::vector<std::string>& lines)
     for (const std::string& line : lines) {
         const QString read = ReadableFormula(line);
         const bool isFormula = read.contains(u'=');
-        if (!text.isEmpty()) text += (formula || isFormula) ? QStringLiteral("; ") : QStringLiteral(" ");
+        if (!text.isEmpty()) {
+            // A caption line ("Keskijana:") runs on into its formula.
+            const bool apart = !text.endsWith(u':') && (formula || isFormula);
+            text += apart ? QStringLiteral("; ") : QStringLiteral(" ");
+        }
         text += read;
         formula = isFormula;
     }
@@ -77,14 +154,7 @@ QString ReadableFormulaLines(const std::vector<std::string>& lines)
 
 QString PlainCaption(const QString& caption)
 {
-    QString plain;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;  // "&x" is x, "&&" is "&"
-        plain += caption[i];
-    }
-    plain = plain.trimmed();
-    if (plain.endsWith(u':')) plain.chop(1);
-    return plain.trimmed();
+    return QString::fromStdString(PlainCaption(caption.toStdString()));
 }
 
 }  // namespace kolvanti

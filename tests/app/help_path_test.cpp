@@ -23,13 +23,16 @@ TEST(HelpFilePath, BesideTheProgramThenTheInstalledDataFolder)
     const QString bin = prefix.filePath("bin");
     QDir().mkpath(bin);
     const QString beside = bin + "/Ohje.hlp";
-    const QString installed = QDir::cleanPath(bin + "/" KOLVANTI_DATA_FROM_BIN "/Ohje.hlp");
+    const QString data = QDir::cleanPath(bin + "/" KOLVANTI_DATA_FROM_BIN);
 
     // Neither: the path beside the program, which the viewer names when it finds nothing.
     EXPECT_EQ(HelpFilePath(bin), beside);
 
-    Touch(installed);
-    EXPECT_EQ(HelpFilePath(bin), installed);
+    Touch(data + "/Ohje.hlp");
+    EXPECT_EQ(HelpFilePath(bin), data + "/Ohje.hlp");
+
+    Touch(data + "/ohje.html");
+    EXPECT_EQ(HelpFilePath(bin), data + "/ohje.html");
 
     Touch(beside);
     EXPECT_EQ(HelpFilePath(bin), beside);

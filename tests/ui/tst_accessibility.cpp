@@ -54,9 +54,12 @@ private slots:
         QTest::addColumn<QString>("read");
         QTest::newRow("fraction") << "A = \\frac{1}{2}ab" << "A = 1/2 ab";
         QTest::newRow("root") << "c = \\sqrt{a² + b²}" << "c = √(a² + b²)";
-        QTest::newRow("scripts") << "x_{1} + x^{2}" << "x_1 + x^2";
-        QTest::newRow("vector and not equal") << "\\vec{a} \\neq 0" << "vektori a ≠ 0";
+        QTest::newRow("scripts") << "x_{1} + x^{2} - A_{segmentti}" << "x₁ + x² − A(segmentti)";
+        QTest::newRow("vectors") << "\\vec{s} = b\\vec{i} - a\\vec{j}" << "s = b·i − a·j (vektorit)";
+        QTest::newRow("vectors named in words") << "a = vektorin \\vec{a} pituus" << "a = vektorin a pituus";
+        QTest::newRow("not equal") << "a \\neq 0" << "a ≠ 0";
         QTest::newRow("nested") << "\\frac{b + c}{2a}" << "(b + c)/(2a)";
+        QTest::newRow("fraction of an angle") << "A = n \\frac{a²}{4} tan \\frac{ß}{2}" << "A = n a²/4 tan(ß/2)";
     }
 
     void readableFormulas()

@@ -2,7 +2,9 @@
 // *_compute.cpp files beside this one.
 #include "calculators/analytic_geometry/analytic_geometry.h"
 
+#include "calculators/declared_messages.h"
 #include "calculators/page_builder.h"
+#include "calculators/vectors/collinearity.h"
 
 namespace kolvanti {
 
@@ -47,6 +49,8 @@ Calculator LinePage()
     SetExplanation(s, 0,
                    {"Ohjelma ratkaisee suoran kulmakertoimen, suuntakulman sekä suoran ja koordinaattiakseleiden "
                     "rajaaman kolmion alan."});
+    s.angles = {"txtSuoraVastaus(1)"};
+    s.messages = ReadingFaults(s);
     s.compute = analytic::Line;
     return s;
 }
@@ -70,6 +74,9 @@ Calculator AngleBetweenLinesPage()
     SetExplanation(s, 1,
                    {"Ohjelma ratkaisee kahden suoran välisen kulman, kun suoran yhtälöt tunnetaan yleisessä "
                     "muodossa."});
+    s.angles = {"txtSuoraKulmaVastaus"};
+    // A line whose a and b are both 0.
+    s.messages = Messages(ReadingFaults(s), Fault(ErrorCode::InvalidArgument, Typed(s, "0")));
     s.compute = analytic::AngleBetweenLines;
     return s;
 }
@@ -88,6 +95,7 @@ Calculator PointLinePage()
     SetFormula(s, 2, "Kaava", {"Pisteen etäisyys suorasta:", "d = \\frac{|ax_{0} + by_{0} + c|}{\\sqrt{a² + b²}}"},
                "analytic_piste_suora");
     SetExplanation(s, 2, {"Ohjelma ratkaisee suoran ja jonkin pisteen välisen etäisyyden."});
+    s.messages = ReadingFaults(s);
     s.compute = analytic::PointLineDistance;
     return s;
 }
@@ -123,6 +131,9 @@ Calculator ParabolaPage()
                {},
                "analytic_paraabeli_huippu"}});
     SetExplanation(s, 3, {"Ohjelma ratkaisee ylös- tai alaspäin aukevan paraabelin yhtälön."});
+    // Points above one another, however typed, or on one line are refused (5);
+    // points with distinct x never coincide and never divide by zero.
+    s.messages = Messages(ReadingFaults(s), Fault(ErrorCode::InvalidArgument, Typed(s, "0")));
     s.compute = analytic::Parabola;
     return s;
 }
@@ -151,6 +162,7 @@ Calculator EllipsePage()
     SetExplanation(s, 4,
                    {"Ohjelma ratkaisee ellipsin puoliakseleiden pituudet ja ellipsin keskipisteen, kun ellipsin "
                     "yhtälö on yleisessä muodossa."});
+    s.messages = ReadingFaults(s);
     s.compute = analytic::Ellipse;
     return s;
 }
@@ -173,6 +185,12 @@ Calculator EllipseTangentsPage()
     SetExplanation(s, 5,
                    {"Ohjelma ratkaisee ellipsin tangentit, kun tunnetaan ellipsin yhtälö sekä jokin piste, jonka "
                     "kautta tangentit kulkevat."});
+    s.messages = Messages(
+        ReadingFaults(s),
+        Says({"Vastaus", MessageIcon::None, "Piste sijaitsee ellipsin sisällä,\r\njoten sen kautta ei kulje tangentteja."},
+             {.fields = {{"txtEllipsinTangentitA", "1"}, {"txtEllipsinTangentitB", "1"}, {"txtEllipsinTangentitC", "0"},
+                         {"txtEllipsinTangentitD", "0"}, {"txtEllipsinTangentitE", "-4"}, {"txtEllipsinTangentitX", "0"},
+                         {"txtEllipsinTangentitY", "0"}}}));
     s.compute = analytic::EllipseTangents;
     return s;
 }
@@ -195,6 +213,7 @@ Calculator LineInSpacePage()
                 "z = z_{0} + r·s_{z},  r ∈ ℝ"},
                "analytic_suora_avaruudessa");
     SetExplanation(s, 6, {"Ohjelma ratkaisee kahden pisteen kautta kulkevan suoran yhtälön."});
+    s.messages = ReadingFaults(s);
     s.compute = analytic::LineInSpace;
     return s;
 }
@@ -216,6 +235,10 @@ Calculator PlanePage()
     SetExplanation(s, 7,
                    {"Ohjelma ratkaisee tason yhtälön yleisessä muodossa, kun kolme tasolla sijaitsevaa pistettä "
                     "tunnetaan."});
+    s.messages = Messages(ReadingFaults(s), Says(CoincidentPointsMessage(), Typed(s, "0")),
+                          Says(CollinearPointsMessage(), {.fields = {{"txtTaso(0)", "0"}, {"txtTaso(1)", "0"}, {"txtTaso(2)", "0"},
+                                                                     {"txtTaso(3)", "1"}, {"txtTaso(4)", "1"}, {"txtTaso(5)", "1"},
+                                                                     {"txtTaso(6)", "2"}, {"txtTaso(7)", "2"}, {"txtTaso(8)", "2"}}}));
     s.compute = analytic::PlaneThroughPoints;
     return s;
 }
@@ -236,6 +259,7 @@ Calculator PointPlanePage()
     SetExplanation(s, 8,
                    {"Ohjelma ratkaisee tason ja jonkin pisteen välisen etäisyyden, kun tason yhtälö on "
                     "normaalimuodossa."});
+    s.messages = ReadingFaults(s);
     s.compute = analytic::PointPlaneDistance;
     return s;
 }
@@ -254,6 +278,8 @@ Calculator AngleBetweenPlanesPage()
                 "esimerkiksi normaalivektoreiden avulla."},
                "analytic_tasojen_kulma");
     SetExplanation(s, 9, {"Ohjelma ratkaisee kahden tason välisen kulman, kun tasojen yhtälöt ovat normaalimuodossa."});
+    s.angles = {"txtTasoKulmaVastaus"};
+    s.messages = ReadingFaults(s);
     s.compute = analytic::AngleBetweenPlanes;
     return s;
 }

@@ -1,7 +1,9 @@
 // The pages of the circles window as data; the formulas are in circles_compute.cpp.
 #include "calculators/circles/circles.h"
 
+#include "calculators/declared_messages.h"
 #include "calculators/page_builder.h"
+#include "calculators/polygons/polygons.h"
 
 namespace kolvanti {
 
@@ -25,6 +27,7 @@ Calculator BasicCirclePage()
     SetExplanation(s, 0,
                    {"Ohjelma ratkaisee säteen, pinta-alan ja piirin joukosta ne kaksi ominaisuutta, joita "
                     "vielä ei tunneta."});
+    s.messages = PositiveReadingFaults(s);
     s.compute = circles::BasicCircle;
     return s;
 }
@@ -40,6 +43,8 @@ Calculator SectorPage()
     SetExplanation(s, 1,
                    {"Ohjelma ratkaisee säteen ja keskuskulman avulla ympyrän kaaren pituuden ja sekä sektorin "
                     "että segmentin pinta-alan."});
+    s.angles = {"txtSektoriAlin"};
+    s.messages = Messages(PositiveReadingFaults(s), AngleRanges(Typed(s, "400")));
     s.compute = circles::SectorAndSegment;
     return s;
 }
@@ -52,6 +57,10 @@ Calculator SegmentHeightPage()
     s.answers = {{"txtSegmentinKorkeusVastaus", "lblSegmentinKorkeusVastaus", "Pinta-ala:"}};
     SetFormula(s, 2, "Kaava", {"A_{segmentti} = A_{sektori} - A_{kolmio}"}, "circle_segmentti");
     SetExplanation(s, 2, {"Ohjelma ratkaisee segmentin pinta-alan kun sen korkeus tunnetaan."});
+    s.messages = Messages(PositiveReadingFaults(s),
+                          // Higher than the diameter.
+                          Fault(ErrorCode::DivisionByZero,
+                                {.fields = {{"txtSegmentinKorkeusSade", "1"}, {"txtSegmentinKorkeus", "3"}}}));
     s.compute = circles::SegmentByHeight;
     return s;
 }
@@ -64,6 +73,7 @@ Calculator EllipsePage()
     SetFormula(s, 3, "Kaava", {"A = πab"}, "circle_ellipsi");
     SetExplanation(s, 3,
                    {"Ohjelma ratkaisee ellipsin pinta-alan, kun sen puoliakseleiden pituudet tunnetaan."});
+    s.messages = PositiveReadingFaults(s);
     s.compute = circles::EllipseArea;
     return s;
 }
@@ -83,6 +93,14 @@ Calculator TriangleCirclesPage()
     SetExplanation(s, 4,
                    {"Ohjelma ratkaisee kolmion sisään ja sen ympäri piirrettyjen ympyröiden säteiden pituudet, "
                     "kun kolmion sivujen pituudet tunnetaan."});
+    auto sides = [](const char* a, const char* b, const char* c) {
+        return Witness{.fields = {{"txtKolmionSisaanPiirrettyYmpyra1", a},
+                                  {"txtKolmionSisaanPiirrettyYmpyra2", b},
+                                  {"txtKolmionSisaanPiirrettyYmpyra3", c}}};
+    };
+    // Sides that cannot meet, and sides that meet flat with no area.
+    s.messages = Messages(PositiveReadingFaults(s), Fault(ErrorCode::InvalidArgument, sides("5", "1", "1")),
+                          Fault(ErrorCode::DivisionByZero, sides("2", "1", "1")));
     s.compute = circles::TriangleCircles;
     return s;
 }
@@ -100,6 +118,8 @@ Calculator PolygonsOfCirclePage()
     SetExplanation(s, 5,
                    {"Ohjelma ratkaisee ympyrän sisään ja sen ympäri piirrettyjen säännöllisten "
                     "monikulmioiden sivujen pituudet."});
+    s.messages = Messages(PositiveReadingFaults(s),
+                          polygons::VertexCountMessages("txtYmpyraMonikulmiotSade", "txtYmpyraMonikulmiotKulmat"));
     s.compute = circles::PolygonsOfCircle;
     return s;
 }
@@ -118,6 +138,11 @@ Calculator CirclesOfPolygonPage()
     SetExplanation(s, 6,
                    {"Ohjelma ratkaisee säännöllisen monikulmion sisään ja sen ympäri piirrettyjen ympyröiden "
                     "säteet."});
+    s.messages = Messages(PositiveReadingFaults(s),
+                          polygons::VertexCountMessages("txtMonikulmioYmpyratSivu", "txtMonikulmioYmpyratKulmat"),
+                          // So many sides that the half angle's cosine counts as zero.
+                          Fault(ErrorCode::DivisionByZero, {.fields = {{"txtMonikulmioYmpyratSivu", "1"},
+                                                                       {"txtMonikulmioYmpyratKulmat", "1E20"}}}));
     s.compute = circles::CirclesOfPolygon;
     return s;
 }

@@ -2,6 +2,7 @@
 // functions_compute.cpp.
 #include "calculators/functions/functions.h"
 
+#include "calculators/declared_messages.h"
 #include "calculators/page_builder.h"
 
 namespace kolvanti {
@@ -43,6 +44,19 @@ Calculator PrimePage()
                {"Alkuluku on luku, joka ei ole jaollinen", "millään muulla luvulla kuin itsellään", "ja 1:llä."},
                "function_alkuluvut");
     SetExplanation(s, 0, {"Ohjelma tarkistaa onko kyseessä alkuluku."});
+    auto reply = [&](const char* text, const char* typed) {
+        return Says({"Vastaus", MessageIcon::None, text}, {.fields = {{"txtAlkuluku", typed}}});
+    };
+    s.messages = Messages(reply("Anna ensin luku, joka tarkistetaan", ""), Fault(ErrorCode::TypeMismatch, Typed(s, "x")),
+                          Fault(ErrorCode::Overflow, Typed(s, "1E400")),
+                          reply("Luku {N} on liian pieni alkuluvuksi.", "0"),
+                          reply("Luku on liian iso ohjelman käsiteltäväksi.\r\nAnna luku, joka on alle 2E+15.", "2E15"),
+                          reply("1 ei ole alkuluku.", "1"),
+                          reply("Luku {N} ei ole alkuluku, koska se ei ole kokonaisluku.", "2,5"),
+                          reply("Luku {N} on alkuluku.", "7"),
+                          reply("Luku {N} ei ole alkuluku, sillä se voidaan jakaa luvulla {P}.\r\n"
+                                "Tällöin osamääräksi tulee {Q}.",
+                                "91"));
     s.compute = functions::PrimeCheck;
     s.busyPointer = true;
     return s;
@@ -60,6 +74,7 @@ Calculator QuadraticPage()
                  {"txtToisenAsteenYhtaloVastaus2", Indexed(label, 4), "Vastaus:"}};
     SetFormula(s, 1, "Kaava", {"ax² + bx + c = 0", "x = \\frac{-b ± \\sqrt{b² - 4ac}}{2a}"}, "function_paraabeli");
     SetExplanation(s, 1, {"Ohjelma ratkaisee toisen asteen yhtälön, kun kertoimet tunnetaan."});
+    s.messages = Messages(ReadingFaults(s), SaysError("Kerroin a ei voi olla 0", Typed(s, "0")));
     s.compute = functions::Quadratic;
     return s;
 }
@@ -77,6 +92,7 @@ Calculator CubicPage()
                  Field("KolmannenAsteenYhtaloVastaus3", "Vastaus:")};
     SetFormula(s, 2, "Kaava", {"ax³ + bx² + cx + d = 0"}, "function_kuvaaja");
     SetExplanation(s, 2, {"Ohjelma ratkaisee kolmannen asteen yhtälön, kun kertoimet tunnetaan."});
+    s.messages = Messages(ReadingFaults(s), SaysError("3. asteen yhtälössä a ei voi olla 0.", Typed(s, "0")));
     s.compute = functions::Cubic;
     return s;
 }
@@ -96,6 +112,7 @@ Calculator LinearPairPage()
                  {"txtYhtalopariVastausY", Indexed(label, 7), "Vastaus y:"}};
     SetFormula(s, 3, "Yhtälöt", {"ax + by = c", "dx + ey = f"}, "function_yhtalopari");
     SetExplanation(s, 3, {"Ohjelma ratkaisee yhtälöparin, kun kertoimet tunnetaan."});
+    s.messages = ReadingFaults(s);
     s.compute = functions::LinearPair;
     return s;
 }
@@ -118,6 +135,11 @@ Calculator RangeSumPage()
                 "vuoksi esitä laskutapaa, joka huomioisi tällaisen muutoksen."},
                "function_summa");
     SetExplanation(s, 4, {"Ohjelma laskee yhteen kokonaisluvut, jotka löytyvät annetulta väliltä."});
+    // Bounds the wrong way round, a negative bound or a step that is not positive.
+    s.messages = Messages(ReadingFaults(s),
+                          Fault(ErrorCode::InvalidArgument, {.fields = {{"txtLaskeLuvutYhteenAlaraja", "5"},
+                                                                        {"txtLaskeLuvutYhteenYlaraja", "1"},
+                                                                        {"txtLaskeLuvutYhteenAskel", "1"}}}));
     s.compute = functions::RangeSum;
     return s;
 }

@@ -1,6 +1,7 @@
 // The pages of the polygons window as data; the formulas are in polygons_compute.cpp.
 #include "calculators/polygons/polygons.h"
 
+#include "calculators/declared_messages.h"
 #include "calculators/page_builder.h"
 
 namespace kolvanti {
@@ -17,12 +18,18 @@ Calculator ParallelogramPage()
     s.answers = {Field("SuunnikasVastaus", "Pinta-ala:")};
     // The height mode hides the angle row behind the placeholder, as the triangle area page does.
     SetModes(s, "optSuunnikas", -1, "&Minkä avulla lasketaan?",
-             {{"Kulma ß", {}, {}},
-              {"Korkeus h", {{"lblSuunnikasKeskimmainen", "&Korkeus h:"}}, {"txtSuunnikasAlin"}}});
+             {{.caption = "Kulma ß", .angles = {"txtSuunnikasAlin"}},
+              {.caption = "Korkeus h",
+               .captions = {{"lblSuunnikasKeskimmainen", "&Korkeus h:"}},
+               .hidden = {"txtSuunnikasAlin"}}});
     SetFormula(s, 0, "Kaavat", {"A = ah = ab sin ß"}, "polygon_suunnikas");
     SetExplanation(s, 0,
                    {"Ohjelma ratkaisee suunnikkaan pinta-alan, kun joko suunnikkaan kyljet ja niiden välinen "
                     "kulma tai kanta ja korkeus tunnetaan."});
+    s.messages = Messages(PositiveReadingFaults(s), AngleRanges(Typed(s, "400")),
+                          Impossible({.fields = {{"txtSuunnikasYlin", "1"},
+                                                 {"txtSuunnikasKeskimmainen", "1"},
+                                                 {"txtSuunnikasAlin", "200"}}}));
     s.compute = polygons::Parallelogram;
     return s;
 }
@@ -38,6 +45,7 @@ Calculator TrapezoidPage()
     SetExplanation(s, 1,
                    {"Ohjelma ratkaisee puolisuunnikkaan pinta-alan, kun siitä tunnetaan kaksi yhdensuuntaista "
                     "sivua sekä niiden välinen etäisyys."});
+    s.messages = PositiveReadingFaults(s);
     s.compute = polygons::Trapezoid;
     return s;
 }
@@ -54,6 +62,11 @@ Calculator QuadrilateralPage()
     SetExplanation(s, 2,
                    {"Ohjelma ratkaisee nelikulmion pinta-alan, kun sekä sen lävistäjien pituudet että niiden "
                     "välinen kulma tunnetaan."});
+    s.angles = {"txtNelikulmioYlin"};
+    s.messages = Messages(PositiveReadingFaults(s), AngleRanges(Typed(s, "400")),
+                          Impossible({.fields = {{"txtNelikulmioYlin", "200"},
+                                                 {"txtNelikulmioKeskimmainen", "1"},
+                                                 {"txtNelikulmioAlin", "1"}}}));
     s.compute = polygons::Quadrilateral;
     return s;
 }
@@ -73,11 +86,20 @@ Calculator RegularPolygonPage()
     SetExplanation(s, 3,
                    {"Ohjelma ratkaisee säännöllisen monikulmion piirin, pinta-alan, kulman suuruuden ja "
                     "lävistäjän pituuden."});
+    s.angles = {"txtSaannollinenMonikulmioVastaus(2)"};
+    s.messages = Messages(PositiveReadingFaults(s),
+                          polygons::VertexCountMessages("txtSaannollinenMonikulmioSivu", "txtSaannollinenMonikulmioKulmat"));
     s.compute = polygons::RegularPolygon;
     return s;
 }
 
 } // namespace
+
+std::vector<DeclaredMessage> polygons::VertexCountMessages(const std::string& sizeField, const std::string& countField)
+{
+    return {SaysError("Monikulmiolla on vähintään 3 sivua.", {.fields = {{sizeField, "1"}, {countField, "2"}}}),
+            SaysError("Kulmien lukumäärän tulee olla kokonaisluku.", {.fields = {{sizeField, "1"}, {countField, "4,5"}}})};
+}
 
 std::vector<Calculator> PolygonCalculators()
 {

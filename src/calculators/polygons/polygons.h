@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "calculators/calculator.h"
@@ -20,6 +21,9 @@ void RegularPolygon(Run& r);
 // A regular polygon's vertex count is whole and at least 3; the run ends with
 // the message otherwise. The circles window checks its polygons the same way.
 void RequireVertexCount(Run& r, Real n);
+
+// The messages of that check, for the pages that make it.
+std::vector<DeclaredMessage> VertexCountMessages(const std::string& sizeField, const std::string& countField);
 
 }  // namespace polygons
 }  // namespace kolvanti

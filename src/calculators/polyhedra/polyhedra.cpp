@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "calculators/declared_messages.h"
 #include "calculators/page_builder.h"
 
 namespace kolvanti {
@@ -26,6 +27,7 @@ Calculator SolidPage(int tab, const std::string& stem, const char* tabCaption, c
     }
     SetFormula(s, tab, "Kaavat", std::move(formulas), figure);
     SetExplanation(s, tab, {explanation});
+    s.messages = PositiveReadingFaults(s);
     return s;
 }
 

@@ -1,6 +1,7 @@
 // The pages of the solids window as data; the formulas are in solids_compute.cpp.
 #include "calculators/solids/solids.h"
 
+#include "calculators/declared_messages.h"
 #include "calculators/page_builder.h"
 
 namespace kolvanti {
@@ -34,6 +35,7 @@ Calculator CubePage()
                  Labelled("KuutioVastaus4", "Kuutio", 4, "Tilavuus:")};
     Describe(s, "Kaavat", {"a = s\\sqrt{2}", "d = s\\sqrt{3}", "A = 6s²", "V = s³"}, "solid_kuutio",
              "Ohjelma ratkaisee kuutiosta lävistäjät, pinta-alan ja tilavuuden, kun kuution särmä tunnetaan.");
+    s.messages = PositiveReadingFaults(s);
     s.compute = solids::Cube;
     return s;
 }
@@ -49,6 +51,7 @@ Calculator CuboidPage()
     Describe(s, "Kaavat", {"d = \\sqrt{a² + b² + c²}", "A = 2(ab + ac + bc)", "V = abc"}, "solid_sarmio",
              "Ohjelma ratkaisee suorakulmaisen särmiön lävistäjän, pinta-alan ja tilavuuden, kun särmiöstä "
              "tunnetaan sen särmät.");
+    s.messages = PositiveReadingFaults(s);
     s.compute = solids::Cuboid;
     return s;
 }
@@ -69,6 +72,7 @@ Calculator CylinderPage()
               {"Lieriö",
                {{"lblLierio(0)", "Pinta-&ala:"}, {"lblLierio(2)", "Tilavuus:"}, {"cmdLierio", "Laske tilavuus"}},
                {"txtLierioVastaus2", "txtLierioVastaus3"}}});
+    s.messages = PositiveReadingFaults(s);
     s.compute = solids::Cylinder;
     return s;
 }
@@ -92,6 +96,9 @@ Calculator ConePage()
                {"txtKartioAlin", "txtKartioVastaus2"}}});
     // A slant height that is no number is dropped on the way back, as the placeholder is.
     s.clearNonNumbersOnShow = true;
+    // A height at least the sum of radius and slant.
+    s.messages = Messages(PositiveReadingFaults(s),
+                          Impossible({.fields = {{"txtKartioYlin", "5"}, {"txtKartioKeskimmainen", "1"}, {"txtKartioAlin", "1"}}}));
     s.compute = solids::Cone;
     return s;
 }
@@ -111,6 +118,7 @@ Calculator FrustumPage()
     SetModes(s, "optKatkaistuKartio", 2, kWhichBody,
              {{"Ympyräkartio", {}, {}},
               {"Kartio", {{"lblKatkaistuKartio(1)", "Pinta-&ala A₁:"}, {"lblKatkaistuKartio(2)", "&Pinta-ala A₂:"}}, {}}});
+    s.messages = PositiveReadingFaults(s);
     s.compute = solids::Frustum;
     return s;
 }
@@ -122,6 +130,7 @@ Calculator SpherePage()
     s.answers = {Labelled("PalloVastaus1", "Pallo", 1, "Pinta-ala:"), Labelled("PalloVastaus2", "Pallo", 2, "Tilavuus:")};
     Describe(s, "Kaavat", {"A = 4πr²", "V = \\frac{4}{3}πr³"}, "solid_pallo",
              "Ohjelma ratkaisee pallon tilavuuden ja pinta-alan, kun sen säde tunnetaan.");
+    s.messages = PositiveReadingFaults(s);
     s.compute = solids::Sphere;
     return s;
 }
@@ -136,6 +145,9 @@ Calculator SphericalSegmentPage()
              "solid_pallosegmentti",
              "Ohjelma ratkaisee joko segmentin tilavuuden ja kalotin pinta-alan, kun säde ja segmentin korkeus "
              "tunnetaan, tai vyöhykkeen pinta-alan säteen ja korkeuden avulla.");
+    // Higher than the diameter.
+    s.messages = Messages(PositiveReadingFaults(s),
+                          Impossible({.fields = {{"txtPallosegmenttiYlin", "1"}, {"txtPallosegmenttiAlin", "3"}}}));
     s.compute = solids::SphericalSegment;
     return s;
 }
@@ -149,6 +161,9 @@ Calculator SphericalSectorPage()
     Describe(s, "Kaava", {"V = \\frac{2}{3}πr²h"}, "solid_pallosektori",
              "Ohjelma ratkaisee pallosektorin tilavuuden, kun pallon säde ja kahden säteen rajaaman segmentin "
              "etäisyys pallon pinnasta tunnetaan.");
+    // Higher than the diameter.
+    s.messages = Messages(PositiveReadingFaults(s),
+                          Impossible({.fields = {{"txtPallosektoriYlin", "1"}, {"txtPallosektoriAlin", "3"}}}));
     s.compute = solids::SphericalSector;
     return s;
 }
@@ -168,6 +183,7 @@ Calculator EllipsoidPage()
     // Choosing the axis changes nothing on the page; the calculation reads it.
     SetModes(s, "optPyorahdysellipsoidi", 3, "&Minkä akselin ympäri ellipsi pyörähtää?",
              {{"a:n suuntaisen", {}, {}}, {"b:n suuntaisen", {}, {}}});
+    s.messages = PositiveReadingFaults(s);
     s.compute = solids::Ellipsoid;
     return s;
 }
@@ -180,6 +196,7 @@ Calculator ParaboloidPage()
     s.answers = {Labelled(stem + "Vastaus", stem, 2, "Tilavuus:")};
     Describe(s, "Kaava", {"V = \\frac{1}{2}πr²h"}, "solid_paraboloidi",
              "Ohjelma ratkaisee pyörähdysparaboloiden tilavuuden, kun sen korkeus ja säde leveimmillään tunnetaan.");
+    s.messages = PositiveReadingFaults(s);
     s.compute = solids::Paraboloid;
     return s;
 }

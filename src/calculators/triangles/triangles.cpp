@@ -1,6 +1,7 @@
 // The pages of the triangles window as data; the formulas are in triangles_compute.cpp.
 #include "calculators/triangles/triangles.h"
 
+#include "calculators/declared_messages.h"
 #include "calculators/page_builder.h"
 
 namespace kolvanti {
@@ -25,6 +26,9 @@ Calculator PythagorasPage()
                    {"Ohjelma ratkaisee suorakulmaisen kolmion hypotenuusan pituuden ja kolmion pinta-alan, "
                     "kun kolmiosta tunnetaan kateetit a ja b.",
                     "Tai vaihtoehtoisesti sivun b pituuden, mikäli kolmiosta tunnetaan sivut a ja c."});
+    s.messages = Messages(PositiveReadingFaults(s),
+                          Fault(ErrorCode::InvalidArgument,
+                                {.mode = 1, .fields = {{"txtPythagoraanLauseYlin", "3"}, {"txtPythagoraanLauseAlin", "1"}}}));
     s.compute = triangles::Pythagoras;
     return s;
 }
@@ -36,17 +40,22 @@ Calculator CosineLawPage()
                 Field("KosinilauseAlin", "Sivu &c:")};
     s.answers = {Field("KosinilauseVastaus", "Sivu a:")};
     SetModes(s, "optKosinilause", 1, kWhatIsComputed,
-             {{"Sivu a", {}, {}},
-              {"Kulma ß",
-               {{"lblKosinilauseYlin", "Sivu &a:"},
-                {"lblKosinilauseVastaus", "Kulma ß:"},
-                {"cmdKosinilause", "Laske kulman ß suuruus"}},
-               {}}});
+             {{.caption = "Sivu a", .angles = {"txtKosinilauseYlin"}},
+              {.caption = "Kulma ß",
+               .captions = {{"lblKosinilauseYlin", "Sivu &a:"},
+                            {"lblKosinilauseVastaus", "Kulma ß:"},
+                            {"cmdKosinilause", "Laske kulman ß suuruus"}},
+               .angles = {"txtKosinilauseVastaus"}}});
     SetFormula(s, 1, "Kaava", {"a² = b² + c² - 2bc cos ß"}, "kosinilause");
     SetExplanation(s, 0,
                    {"Ohjelma ratkaisee sivun a pituuden, kun sivut b ja c sekä näiden sivujen välinen "
                     "kulma ß tunnetaan.",
                     "Tai vaihtoehtoisesti kulman ß suuruuden, mikäli kolmiosta tunnetaan sivut a, b ja c."});
+    s.messages = Messages(PositiveReadingFaults(s), AngleRanges(Typed(s, "400")),
+                          Fault(ErrorCode::InvalidArgument, {.mode = 1,
+                                                             .fields = {{"txtKosinilauseYlin", "3"},
+                                                                        {"txtKosinilauseKeskimmainen", "1"},
+                                                                        {"txtKosinilauseAlin", "1"}}}));
     s.compute = triangles::CosineLaw;
     return s;
 }
@@ -58,19 +67,30 @@ Calculator SineLawPage()
                 Field("SinilauseAlin", "Sivu &b:")};
     s.answers = {Field("SinilauseVastaus", "Sivu a:")};
     SetModes(s, "optSinilause", 2, kWhatIsComputed,
-             {{"Sivu a", {}, {}},
-              {"Kulma ß",
-               {{"lblSinilauseYlin", "Sivu &a:"},
-                {"lblSinilauseKeskimmainen", "Sivu &b:"},
-                {"lblSinilauseAlin", "&Kulma µ:"},
-                {"lblSinilauseVastaus", "Kulma ß:"},
-                {"cmdSinilause", "Laske kulman ß suuruus"}},
-               {}}});
+             {{.caption = "Sivu a", .angles = {"txtSinilauseYlin", "txtSinilauseKeskimmainen"}},
+              {.caption = "Kulma ß",
+               .captions = {{"lblSinilauseYlin", "Sivu &a:"},
+                            {"lblSinilauseKeskimmainen", "Sivu &b:"},
+                            {"lblSinilauseAlin", "&Kulma µ:"},
+                            {"lblSinilauseVastaus", "Kulma ß:"},
+                            {"cmdSinilause", "Laske kulman ß suuruus"}},
+               .angles = {"txtSinilauseAlin", "txtSinilauseVastaus"}}});
     SetFormula(s, 2, "Kaava", {"\\frac{a}{sin µ} = \\frac{b}{sin ß} = \\frac{c}{sin y}"}, "sinilause");
     SetExplanation(s, 5,
                    {"Ohjelma ratkaisee sivun a pituden, kun kolmiosta tunnetaan kulmat ß ja µ sekä sivu b.",
                     "Tai vaihtoehtoisesti kulman ß suuruuden, kun kolmiosta tunnetaan sivut a ja b sekä "
                     "kulma µ."});
+    s.messages = Messages(
+        PositiveReadingFaults(s), AngleRanges(Typed(s, "400")),
+        // Angles whose sines differ in sign: ß = 30, µ = 200.
+        Impossible({.fields = {{"txtSinilauseYlin", "30"}, {"txtSinilauseKeskimmainen", "200"}, {"txtSinilauseAlin", "1"}}}),
+        // sin ß = 0: ß = 180.
+        Fault(ErrorCode::DivisionByZero,
+              {.fields = {{"txtSinilauseYlin", "180"}, {"txtSinilauseKeskimmainen", "30"}, {"txtSinilauseAlin", "1"}}}),
+        // b sin µ > a: a = 1, b = 3, µ = 90.
+        Fault(ErrorCode::InvalidArgument,
+              {.mode = 1,
+               .fields = {{"txtSinilauseYlin", "1"}, {"txtSinilauseKeskimmainen", "3"}, {"txtSinilauseAlin", "90"}}}));
     s.compute = triangles::SineLaw;
     return s;
 }
@@ -83,11 +103,18 @@ Calculator TriangleAreaPage()
     s.answers = {Field("KolmionAlaVastaus", "Pinta-ala:")};
     SetModes(
         s, "optKolmionAla", 3, "&Minkä avulla lasketaan?",
-        {{"Kulma ß", {}, {}}, {"Korkeus h", {{"lblKolmionAlaKeskimmainen", "&Korkeus h:"}}, {"txtKolmionAlaAlin"}}});
+        {{.caption = "Kulma ß", .angles = {"txtKolmionAlaAlin"}},
+         {.caption = "Korkeus h",
+          .captions = {{"lblKolmionAlaKeskimmainen", "&Korkeus h:"}},
+          .hidden = {"txtKolmionAlaAlin"}}});
     SetFormula(s, 3, "Kaavat", {"A = \\frac{1}{2}ab sin ß", "A = \\frac{1}{2}ah"}, "kolmion_ala");
     SetExplanation(s, 1,
                    {"Ohjelma ratkaisee kolmion pinta-alan, kun sivut a ja b sekä näiden sivujen välinen "
                     "kulma ß tunnetaan."});
+    s.messages = Messages(PositiveReadingFaults(s), AngleRanges(Typed(s, "400")),
+                          Impossible({.fields = {{"txtKolmionAlaYlin", "2"},
+                                                 {"txtKolmionAlaKeskimmainen", "3"},
+                                                 {"txtKolmionAlaAlin", "200"}}}));
     s.compute = triangles::TriangleArea;
     return s;
 }
@@ -100,6 +127,7 @@ Calculator EquilateralPage()
     s.answers = {{"txtTasasivuisenKolmionAlaVastaus", "lblLasku(5)", "Pinta-ala:"}};
     SetFormula(s, 6, "Kaava", {"A = \\frac{1}{2}a² sin 60°"}, "tasasivuinen");
     SetExplanation(s, 4, {"Ohjelma ratkaisee tasasivuisen kolmion pinta-alan, kun sivun a pituus tunnetaan."});
+    s.messages = PositiveReadingFaults(s);
     s.compute = triangles::EquilateralArea;
     return s;
 }
@@ -111,17 +139,19 @@ Calculator LegPage()
     s.inputs = {Field("KateetinPituusYlin", "&Kulma ß:"), Field("KateetinPituusAlin", "Kateetti &b:")};
     s.answers = {Field("KateetinPituusVastaus", "Kateetti a:")};
     SetModes(s, "optKateetinPituus", 4, kWhatIsComputed,
-             {{"Sivu a", {}, {}},
-              {"Kulma ß",
-               {{"lblKateetinPituusYlin", "Kateetti &a:"},
-                {"lblKateetinPituusVastaus", "Kulma ß:"},
-                {"cmdKateetinPituus", "Laske kulman ß suuruus"}},
-               {}}});
+             {{.caption = "Sivu a", .angles = {"txtKateetinPituusYlin"}},
+              {.caption = "Kulma ß",
+               .captions = {{"lblKateetinPituusYlin", "Kateetti &a:"},
+                            {"lblKateetinPituusVastaus", "Kulma ß:"},
+                            {"cmdKateetinPituus", "Laske kulman ß suuruus"}},
+               .angles = {"txtKateetinPituusVastaus"}}});
     SetFormula(s, 5, "Kaava", {"a = \\frac{b}{tan ß}"}, "kateetti");
     SetExplanation(s, 3,
                    {"Ohjelma ratkaisee kateetin a pituuden, kun kolmiosta tunnetaan kulma ß sekä tämän "
                     "kulman vastainen kateetti b.",
                     "Tai vaihtoehtoisesti kulman ß suuruuden, mikäli kolmiosta tunnetaan kateetit a ja b."});
+    s.messages = Messages(PositiveReadingFaults(s), AngleRanges(Typed(s, "400")),
+                          Impossible({.fields = {{"txtKateetinPituusYlin", "120"}, {"txtKateetinPituusAlin", "1"}}}));
     s.compute = triangles::LegOrAngle;
     return s;
 }
@@ -141,6 +171,10 @@ Calculator BisectorPage()
     SetExplanation(s, 6,
                    {"Ohjelma ratkaisee sivua a vastaavan keskijanan ja kulmanpuolittajan, kun kolmion "
                     "sivujen pituudet tunnetaan."});
+    s.messages = Messages(PositiveReadingFaults(s),
+                          Impossible({.fields = {{"txtKulmanPuolittajaYlin", "5"},
+                                                 {"txtKulmanPuolittajaKeskimmainen", "1"},
+                                                 {"txtKulmanPuolittajaAlin", "1"}}}));
     s.compute = triangles::BisectorAndMedian;
     return s;
 }

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "calculators/declared_messages.h"
 #include "calculators/page_builder.h"
+#include "calculators/vectors/collinearity.h"
 
 namespace kolvanti {
 
@@ -56,6 +58,7 @@ Calculator LengthPage()
                {"AB = \\sqrt{(x_{2} - x_{1})² + (y_{2} - y_{1})²}"},
                "vector_pituus_xy"}});
     s.clearNonNumbersOnShow = true;
+    s.messages = ReadingFaults(s);
     s.compute = vectors::Length;
     return s;
 }
@@ -77,8 +80,17 @@ Calculator AnglePage()
                 "ß = vektorien \\vec{a} ja \\vec{b} välinen kulma"},
                "vector_kulma");
     SetExplanation(s, 1, {"Ohjelma laskee vektorien välisen kulman, kun paikkavektorit tunnetaan."});
-    SetModes(s, "optKulma", 1, kWhichSystem, {{kSpace, {}, {}}, {kPlane, {}, {"txtKulmaAK", "txtKulmaBK"}}});
+    SetModes(s, "optKulma", 1, kWhichSystem,
+             {{.caption = kSpace, .angles = {"txtKulmaVastaus"}},
+              {.caption = kPlane, .hidden = {"txtKulmaAK", "txtKulmaBK"}, .angles = {"txtKulmaVastaus"}}});
     s.clearNonNumbersOnShow = true;
+    // Vectors typed alike, all fields empty included, or a zero vector: error 5.
+    auto vectors = [](const char* a, const char* b) {
+        return Witness{.fields = {{"txtKulmaAI", a}, {"txtKulmaAJ", "1"}, {"txtKulmaAK", "1"},
+                                  {"txtKulmaBI", b}, {"txtKulmaBJ", "2"}, {"txtKulmaBK", "3"}}};
+    };
+    s.messages = Messages(Fault(ErrorCode::TypeMismatch, vectors("x", "1")), Fault(ErrorCode::Overflow, vectors("1E400", "1")),
+                          Fault(ErrorCode::InvalidArgument));
     s.compute = vectors::Angle;
     return s;
 }
@@ -93,6 +105,11 @@ Calculator PlanePage()
                 "\\vec{AD} = r \\vec{AB} + s \\vec{AC}"},
                "vector_taso");
     SetExplanation(s, 2, {"Ohjelma tarkistaa onko piste D tasolla ABC."});
+    s.messages = Messages(ReadingFaults(s), Says(CoincidentPointsMessage(), Typed(s, "0")),
+                          Says(CollinearPointsMessage(),
+                               {.fields = {{"txtTasoAX", "0"}, {"txtTasoAY", "0"}, {"txtTasoAZ", "0"},
+                                           {"txtTasoBX", "1"}, {"txtTasoBY", "1"}, {"txtTasoBZ", "1"},
+                                           {"txtTasoCX", "2"}, {"txtTasoCY", "2"}, {"txtTasoCZ", "2"}}}));
     s.compute = vectors::PointInPlane;
     return s;
 }
@@ -113,6 +130,7 @@ Calculator LinePage()
              {{kSpace, {}, {}, {"txtSuoraVastaus"}},
               {kPlane, {}, {"txtSuoraAZ", "txtSuoraBZ", "txtSuoraCZ"}, {"txtSuoraVastaus"}}});
     s.clearNonNumbersOnShow = true;
+    s.messages = Messages(ReadingFaults(s), Says(CoincidentPointsMessage(), Typed(s, "0")));
     s.compute = vectors::PointsOnLine;
     return s;
 }
