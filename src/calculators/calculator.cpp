@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calculators/registry.h"
 
 namespace kolvanti {
 
@@ -98,9 +97,7 @@ Outcome RunCalculator(const Calculator& calculator, const Inputs& inputs)
     } catch (const Stop&) {
         // The message is already in the outcome.
     } catch (const RuntimeError& e) {
-        const Category* category = FindCategory(calculator.window);
-        const ErrorReporter reporter = category ? category->reporter : ErrorReporter::KolmioVirheet;
-        outcome.messages.push_back(ReporterMessage(reporter, static_cast<int>(e.code)));
+        outcome.messages.push_back(ReporterMessage(calculator.errorWording, static_cast<int>(e.code)));
         outcome.clipboard.reset();
     }
     return outcome;

@@ -162,6 +162,8 @@ struct Calculator {
     std::vector<DeclaredMessage> messages;
 
     ComputeFn compute = nullptr;
+    // How the page's window words run-time errors (the registry fills it in).
+    ErrorWording errorWording = BadInputsWording();
     bool busyPointer = false;  // a search that may take a moment shows the busy pointer
 
     std::string id() const { return window + "." + button; }

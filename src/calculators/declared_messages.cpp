@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calculators/registry.h"
 
 namespace kolvanti {
 
@@ -50,9 +49,7 @@ std::vector<DeclaredMessage> PositiveReadingFaults(const Calculator& page)
 Message Worded(const Calculator& page, const DeclaredMessage& declared)
 {
     if (declared.error == ErrorCode::None) return declared.message;
-    const Category* category = FindCategory(page.window);
-    const ErrorReporter reporter = category ? category->reporter : ErrorReporter::KolmioVirheet;
-    return ReporterMessage(reporter, static_cast<int>(declared.error));
+    return ReporterMessage(page.errorWording, static_cast<int>(declared.error));
 }
 
 namespace {

@@ -13,31 +13,30 @@ namespace kolvanti {
 
 const std::vector<Category>& Categories()
 {
-    using R = ErrorReporter;
     static const std::vector<Category> categories{
-        {0, "frmKolmiot", "Kolmiot", "tabKolmiot", R::KolmioVirheet, true, 5,
+        {0, "frmKolmiot", "Kolmiot", "tabKolmiot", BadInputsWording(), true, 5,
          {"Pythagoraan lause", "Kosinilause", "Sinilause", "Kolmion pinta-ala", "Tasasivuisen kolmion pinta-ala",
           "Kateetin pituus ja kulman suuruus", "Kulman puolittaja ja keskijana"}},
-        {1, "frmYmpyrat", "Ympyrät", "tabYmpyrat", R::YmpyraVirheet, true, 5,
+        {1, "frmYmpyrat", "Ympyrät", "tabYmpyrat", CirclesWording(), true, 5,
          {"Peruslaskutoimitukset", "Sektori ja segmentti", "Segmentin korkeus", "Ellipsi", "Kolmio ja ympyrät",
           "Ympyrä ja monikulmiot", "Monikulmio ja ympyrät"}},
-        {2, "frmMonikulmiot", "Monikulmiot", "tabMonikulmiot", R::MonikulmioVirheet, true, 6,
+        {2, "frmMonikulmiot", "Monikulmiot", "tabMonikulmiot", BadInputsWording(), true, 6,
          {"Suunnikas", "Puolisuunnikas", "Nelikulmio", "Säännöllinen monikulmio"}},
         {3, "frmAnalyyttinenGeometria", "Analyyttinen geometria", "tabAnalyyttinenGeometria",
-         R::AnalyyttinenVirheet, false, 6,
+         BadInputsWording(), false, 6,
          {"Suora", "Suorien välinen kulma", "Pisteen etäisyys suorasta", "Paraabeli", "Ellipsi",
           "Ellipsin tangentit", "Suora avaruudessa", "Taso", "Pisteen etäisyys tasosta",
           "Tasojen välinen kulma"}},
-        {4, "frmAvaruus", "Avaruuskappaleet", "tabAvaruus", R::AvaruusVirheet, true, 8,
+        {4, "frmAvaruus", "Avaruuskappaleet", "tabAvaruus", BadInputsWording(), true, 8,
          {"Kuutio", "Suorakulmainen särmiö", "Lieriö", "Kartio", "Katkaistu kartio", "Pallo", "Pallosegmentti",
           "Pallosektori", "Pyörähdysellipsoidi", "Pyörähdysparaboloidi"}},
-        {5, "frmMonitahokkaat", "Säännölliset monitahokkaat", "tabMonitahokkaat", R::MonitahokasVirheet, true, 7,
+        {5, "frmMonitahokkaat", "Säännölliset monitahokkaat", "tabMonitahokkaat", BadInputsWording(), true, 7,
          {"Tetraedri", "Heksaedri", "Oktaedri", "Dodekaedri", "Ikosaedri"},
          true},
-        {6, "frmVektorit", "Vektorit", "tabVektorit", R::VektoriVirheet, true, 6,
+        {6, "frmVektorit", "Vektorit", "tabVektorit", BadInputsWording(), true, 6,
          {"Vektorin pituus", "Vektorien välinen kulma", "Onko piste D tasolla ABC",
           "Ovatko pisteet A, B ja C samalla suoralla"}},
-        {7, "frmFunktiot", "Funktiot && yhtälöt", "tabFunktiot", R::FunktioVirheet, true, 4,
+        {7, "frmFunktiot", "Funktiot && yhtälöt", "tabFunktiot", DescriptionWording(), true, 4,
          {"Alkuluvun tarkistaja", "Toisen asteen yhtälön ratkaisin", "3. asteen yhtälön ratkaisin",
           "Yhtälöparin ratkaisija", "Laske luvut x ... y yhteen"}},
     };
@@ -61,6 +60,10 @@ const std::vector<Calculator>& Registry()
                             AnalyticGeometryCalculators(), SolidCalculators(), PolyhedronCalculators(),
                             VectorCalculators(), FunctionCalculators()}) {
             v.insert(v.end(), part.begin(), part.end());
+        }
+        // Each page reports errors in its window's words.
+        for (Calculator& c : v) {
+            if (const Category* category = FindCategory(c.window)) c.errorWording = category->errorWording;
         }
         return v;
     }();

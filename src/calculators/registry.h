@@ -15,7 +15,7 @@ struct Category {
     std::string window;        // "frmKolmiot"
     std::string bottomCaption; // caption on tabAlin ("&&" shows one "&")
     std::string topStrip;      // "tabKolmiot"
-    ErrorReporter reporter;
+    ErrorWording errorWording;  // how its reporter words errors 5 and 11
     bool hasEditMenu;
     int tabsPerRow;
     std::vector<std::string> tabCaptions;  // top strip, in order

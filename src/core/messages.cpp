@@ -1,49 +1,11 @@
 #include "core/messages.h"
 
-#include <array>
-
 namespace kolvanti {
 namespace {
 
 constexpr const char* kBadInputs = "Lähtöarvot virheellisiä";
 constexpr const char* kTooLarge = "Lähtöarvo on liian suuri";
 constexpr const char* kMissing = "Osa lähtöarvoista puuttuu tai ne ovat virheellisiä";
-
-// How a reporter words one error number: the text, or the standard description
-// when empty, and how many blanks follow the number.
-struct Wording {
-    const char* text;
-    int blanks;
-};
-
-struct ReporterColumn {
-    Wording e5, e6, e11, e13;
-};
-
-// Three styles of reporter; six windows share the first.
-constexpr ReporterColumn kCommon{{kBadInputs, 1}, {kTooLarge, 2}, {"", 1}, {kMissing, 2}};
-constexpr ReporterColumn kCircles{{kBadInputs, 1}, {kTooLarge, 2}, {kBadInputs, 1}, {kMissing, 2}};
-constexpr ReporterColumn kFunctions{{"", 1}, {kTooLarge, 2}, {"", 1}, {kMissing, 2}};
-
-const ReporterColumn& ColumnOf(ErrorReporter reporter)
-{
-    switch (reporter) {
-    case ErrorReporter::YmpyraVirheet: return kCircles;
-    case ErrorReporter::FunktioVirheet: return kFunctions;
-    default: return kCommon;
-    }
-}
-
-Wording WordingOf(const ReporterColumn& column, int code)
-{
-    switch (code) {
-    case 5: return column.e5;
-    case 6: return column.e6;
-    case 11: return column.e11;
-    case 13: return column.e13;
-    default: return {"", 1};
-    }
-}
 
 }  // namespace
 
@@ -75,11 +37,34 @@ Message ShowImpossibleBodyError()
     return ErrorMessage("Kappaletta, jonka tiedot annoit, ei ole olemassa!");
 }
 
-Message ReporterMessage(ErrorReporter reporter, int code)
+const ErrorWording& BadInputsWording()
 {
-    const Wording w = WordingOf(ColumnOf(reporter), code);
-    const std::string text = *w.text ? std::string(w.text) : StandardErrorDescription(code);
-    return ErrorMessage(std::to_string(code) + std::string(static_cast<size_t>(w.blanks), ' ') + text);
+    static const ErrorWording wording{kBadInputs, StandardErrorDescription(11)};
+    return wording;
+}
+
+const ErrorWording& CirclesWording()
+{
+    static const ErrorWording wording{kBadInputs, kBadInputs};
+    return wording;
+}
+
+const ErrorWording& DescriptionWording()
+{
+    static const ErrorWording wording{StandardErrorDescription(5), StandardErrorDescription(11)};
+    return wording;
+}
+
+Message ReporterMessage(const ErrorWording& wording, int code)
+{
+    // Overflow and missing input are worded alike everywhere, after two blanks.
+    switch (code) {
+    case 5: return ErrorMessage("5 " + wording.invalidArgument);
+    case 6: return ErrorMessage(std::string("6  ") + kTooLarge);
+    case 11: return ErrorMessage("11 " + wording.divisionByZero);
+    case 13: return ErrorMessage(std::string("13  ") + kMissing);
+    default: return ErrorMessage(std::to_string(code) + " " + StandardErrorDescription(code));
+    }
 }
 
 std::optional<std::string> CopyResultToClipboard(const std::string& handedText, bool copyResults)

@@ -28,20 +28,23 @@ std::optional<Message> ReportRuntimeError(int code);
 Message ShowNonPositiveInputError();
 Message ShowImpossibleBodyError();
 
-// The per-window error reporters (one per category window).
-enum class ErrorReporter {
-    KolmioVirheet,
-    YmpyraVirheet,
-    MonikulmioVirheet,
-    AnalyyttinenVirheet,
-    AvaruusVirheet,
-    MonitahokasVirheet,
-    VektoriVirheet,
-    FunktioVirheet,
+// How a category window words the run-time errors that windows word
+// differently, 5 and 11; every other number reads alike everywhere.
+struct ErrorWording {
+    std::string invalidArgument;  // after "5 "
+    std::string divisionByZero;   // after "11 "
+    friend bool operator==(const ErrorWording&, const ErrorWording&) = default;
 };
 
-// What a window's reporter shows for a run-time error number.
-Message ReporterMessage(ErrorReporter reporter, int code);
+// The three wordings in use: most windows ("Lähtöarvot virheellisiä" for 5,
+// the standard description for 11), the circles window (the former for both)
+// and the functions window (the latter for both).
+const ErrorWording& BadInputsWording();
+const ErrorWording& CirclesWording();
+const ErrorWording& DescriptionWording();
+
+// What a window that words its errors so shows for a run-time error number.
+Message ReporterMessage(const ErrorWording& wording, int code);
 
 // The clipboard decision: the text to place on the clipboard, or nothing when
 // the user has not asked for copying.

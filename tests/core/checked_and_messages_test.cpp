@@ -92,25 +92,24 @@ TEST(ArcFunctions, EndsByTheZeroRuleAndEverythingBeyondRejected)
 
 TEST(Messages, ReportersWordEachErrorByTheirWindow)
 {
-    using R = ErrorReporter;
     struct Case {
-        R reporter;
+        const ErrorWording& wording;
         int code;
         const char* text;
     } const cases[] = {
-        {R::KolmioVirheet, 5, "5 Lähtöarvot virheellisiä"},
-        {R::KolmioVirheet, 6, "6  Lähtöarvo on liian suuri"},
-        {R::KolmioVirheet, 11, "11 Jako nollalla"},
-        {R::KolmioVirheet, 13, "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"},
-        {R::KolmioVirheet, 7, "7 Tuntematon virhe"},
-        {R::VektoriVirheet, 11, "11 Jako nollalla"},
-        {R::YmpyraVirheet, 11, "11 Lähtöarvot virheellisiä"},
-        {R::YmpyraVirheet, 6, "6  Lähtöarvo on liian suuri"},
-        {R::FunktioVirheet, 5, "5 Virheellinen argumentti"},
-        {R::FunktioVirheet, 13, "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"},
+        {BadInputsWording(), 5, "5 Lähtöarvot virheellisiä"},
+        {BadInputsWording(), 6, "6  Lähtöarvo on liian suuri"},
+        {BadInputsWording(), 11, "11 Jako nollalla"},
+        {BadInputsWording(), 13, "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"},
+        {BadInputsWording(), 7, "7 Tuntematon virhe"},
+        {CirclesWording(), 11, "11 Lähtöarvot virheellisiä"},
+        {CirclesWording(), 6, "6  Lähtöarvo on liian suuri"},
+        {DescriptionWording(), 5, "5 Virheellinen argumentti"},
+        {DescriptionWording(), 11, "11 Jako nollalla"},
+        {DescriptionWording(), 13, "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"},
     };
     for (const auto& c : cases) {
-        const Message m = ReporterMessage(c.reporter, c.code);
+        const Message m = ReporterMessage(c.wording, c.code);
         EXPECT_EQ(m.text, c.text);
         EXPECT_EQ(m.title, "Virhe!");
         EXPECT_EQ(m.icon, MessageIcon::Critical);

@@ -207,7 +207,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("non-positive") << "-2" << QString::fromStdString(ShowNonPositiveInputError().text);
         QTest::newRow("not a number")
-            << "x" << QString::fromStdString(ReporterMessage(ErrorReporter::KolmioVirheet, 13).text);
+            << "x" << QString::fromStdString(ReporterMessage(BadInputsWording(), 13).text);
     }
     void failedCalculationShowsItsMessageAndKeepsTheAnswer()
     {

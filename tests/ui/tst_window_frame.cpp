@@ -206,7 +206,7 @@ private slots:
         Find<QLineEdit>(w, "txtKosinilauseAlin")->setText("4");
         w->currentPage()->calculateButton()->click();
         QCOMPARE(fx.presenter.shown.size(), size_t(1));
-        QCOMPARE(fx.presenter.shown.front(), ReporterMessage(ErrorReporter::KolmioVirheet, 13));
+        QCOMPARE(fx.presenter.shown.front(), ReporterMessage(BadInputsWording(), 13));
 
         // Needs it: the load message first, then the answer in the fallback unit.
         fx.presenter.shown.clear();
