@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "calculators/calculator.h"
+#include "calculators/run.h"
 
 namespace kolvanti::cli {
 

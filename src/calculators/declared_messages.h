@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "calculators/calculator.h"
+#include "calculators/run.h"
 
 namespace kolvanti {
 

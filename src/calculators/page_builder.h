@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calculators/calculator.h"
+#include "calculators/description.h"
 
 namespace kolvanti {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculators/calculator.h"
+#include "calculators/description.h"
 
 namespace kolvanti {
 

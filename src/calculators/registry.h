@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculators/calculator.h"
+#include "calculators/description.h"
 #include "core/messages.h"
 
 namespace kolvanti {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calculators/calculator.h"
+#include "calculators/run.h"
 #include "ui/page_host.h"
 
 class QGridLayout;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "calculators/calculator.h"
+#include "calculators/description.h"
 
 namespace kolvanti {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "calculators/calculator.h"
+#include "calculators/run.h"
 #include "calculators/registry.h"
 
 namespace kolvanti::testing {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <random>
 
+#include "calculators/run.h"
 #include "calculators/registry.h"
 
 namespace kolvanti {

@@ -1,5 +1,6 @@
 // The parabola through given points and the plane through three points: both
 // first ask the vectors window's collinearity test about the points.
+#include "calculators/run.h"
 #include "calculators/analytic_geometry/analytic_geometry.h"
 #include "calculators/vectors/collinearity.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "calculators/calculator.h"
+#include "calculators/description.h"
 
 namespace kolvanti {
 

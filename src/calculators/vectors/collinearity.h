@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/calculator.h"
+#include "core/messages.h"
 #include "core/messages.h"
 #include "core/real.h"
 

@@ -100,6 +100,7 @@ Calculator PlanePage()
     Calculator s = Page(kWindow, 2, "Onko piste D tasolla ABC", "cmdTaso", "Laske vastaus");
     PointRows(s, "Taso", "ABCD");
     s.answers = {Field("TasoVastaus", "Vastaus:")};
+    s.siblingFields = {"txtSuoraVastaus"};  // two coinciding points empty both verdicts
     SetFormula(s, 2, "Määritelmä",
                {"Piste D on tasossa ABC täsmälleen silloin,", "kun on olemassa reaaliluvut r ja s, siten että",
                 "\\vec{AD} = r \\vec{AB} + s \\vec{AC}"},
@@ -119,6 +120,7 @@ Calculator LinePage()
     Calculator s = Page(kWindow, 3, "Ovatko pisteet A, B ja C samalla suoralla", "cmdSuora", "Laske vastaus");
     PointRows(s, "Suora", "ABC");
     s.answers = {Field("SuoraVastaus", "Vastaus:")};
+    s.siblingFields = {"txtTasoVastaus"};
     SetFormula(s, 3, "Määritelmä",
                {"Pisteet A, B ja C sijaitsevat samalla suoralla täsmälleen silloin,",
                 "kun on olemassa reaaliluku r, siten että", "\\vec{AB} = r \\vec{AC}"},

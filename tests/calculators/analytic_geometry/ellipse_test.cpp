@@ -1,4 +1,5 @@
 // The ellipse in general form and its tangents through a point.
+#include "calculators/run.h"
 #include "analytic_runs.h"
 
 namespace kolvanti::analytic_tests {

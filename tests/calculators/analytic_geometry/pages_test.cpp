@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "calculators/run.h"
 #include "analytic_runs.h"
 #include "calculators/analytic_geometry/analytic_geometry.h"
 

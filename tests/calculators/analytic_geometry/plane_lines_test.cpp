@@ -1,4 +1,5 @@
 // Lines in the plane and the parabola.
+#include "calculators/run.h"
 #include "analytic_runs.h"
 
 namespace kolvanti::analytic_tests {

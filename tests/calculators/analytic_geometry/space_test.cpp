@@ -1,4 +1,5 @@
 // Lines and planes in space.
+#include "calculators/run.h"
 #include "analytic_runs.h"
 
 namespace kolvanti::analytic_tests {

@@ -1,6 +1,7 @@
 // The circles window's pages as data, and what the basic circle's option does.
 #include <set>
 
+#include "calculators/run.h"
 #include "calculators/circles/circles.h"
 #include "circle_runs.h"
 

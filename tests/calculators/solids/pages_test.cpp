@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "calculators/run.h"
 #include "calculators/solids/solids.h"
 #include "solid_runs.h"
 

@@ -1,4 +1,5 @@
 // Triangle area, the equilateral triangle, leg and angle, bisector and median.
+#include "calculators/run.h"
 #include "triangle_runs.h"
 
 namespace kolvanti::triangle_tests {

@@ -1,4 +1,5 @@
 // Pythagoras, the cosine law and the sine law.
+#include "calculators/run.h"
 #include "triangle_runs.h"
 
 namespace kolvanti::triangle_tests {

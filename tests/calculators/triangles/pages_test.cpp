@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "calculators/run.h"
 #include "calculators/triangles/triangles.h"
 #include "triangle_runs.h"
 

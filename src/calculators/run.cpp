@@ -1,6 +1,8 @@
-#include "calculators/calculator.h"
+#include "calculators/run.h"
 
 #include <algorithm>
+#include <atomic>
+#include <stdexcept>
 
 
 namespace kolvanti {
@@ -15,8 +17,35 @@ const FieldInfo* Calculator::findField(std::string_view name) const
     return nullptr;
 }
 
-Run::Run(const Inputs& inputs, Outcome& outcome) : inputs_(inputs), outcome_(outcome)
+namespace {
+#ifdef NDEBUG
+std::atomic<bool> checkNames{false};
+#else
+std::atomic<bool> checkNames{true};
+#endif
+}  // namespace
+
+void CheckFieldNames(bool on) { checkNames = on; }
+
+const Real* Outcome::value(std::string_view name) const
 {
+    for (auto it = values.rbegin(); it != values.rend(); ++it) {
+        if (it->name == name) return &it->value;
+    }
+    return nullptr;
+}
+
+Run::Run(const Inputs& inputs, Outcome& outcome, const Calculator* calculator)
+    : inputs_(inputs), outcome_(outcome), calculator_(calculator)
+{
+}
+
+void Run::checkName(std::string_view field) const
+{
+    if (calculator_ && checkNames && !calculator_->findField(field) &&
+        std::find(calculator_->siblingFields.begin(), calculator_->siblingFields.end(), field) ==
+            calculator_->siblingFields.end())
+        throw std::logic_error(calculator_->id() + " has no field " + std::string(field));
 }
 
 AngleUnit Run::angleUnit() const
@@ -27,13 +56,26 @@ AngleUnit Run::angleUnit() const
 
 std::string_view Run::text(std::string_view field) const
 {
+    checkName(field);
     const auto it = inputs_.fields.find(field);
     return it == inputs_.fields.end() ? std::string_view{} : std::string_view{it->second};
 }
 
-Real Run::read(std::string_view field) const { return ReadNumber(text(field), inputs_.format); }
+Real Run::read(std::string_view field) const
+{
+    Real value = ReadNumber(text(field), inputs_.format);
+    outcome_.values.push_back({std::string(field), value});
+    return value;
+}
 
-Real Run::readLenient(std::string_view field) const { return ReadNumberLenient(text(field), inputs_.format); }
+Real Run::readLenient(std::string_view field) const
+{
+    Real value = ReadNumberLenient(text(field), inputs_.format);
+    outcome_.values.push_back({std::string(field), value});
+    return value;
+}
+
+void Run::note(std::string_view name, const Real& value) { outcome_.values.push_back({std::string(name), value}); }
 
 void Run::requirePositive(std::initializer_list<Real> values)
 {
@@ -72,11 +114,13 @@ Real Run::answer(std::string_view field, const Real& value, int decimals)
 {
     const Real rounded = RoundDecimals(value, decimals);
     write(field, shown(rounded));
+    outcome_.values.push_back({std::string(field), rounded});
     return rounded;
 }
 
 void Run::write(std::string_view field, std::string text)
 {
+    checkName(field);
     outcome_.writes.push_back({std::string(field), std::move(text)});
 }
 
@@ -91,7 +135,7 @@ void Run::copy(const Real& roundedValue) { copy(shown(roundedValue)); }
 Outcome RunCalculator(const Calculator& calculator, const Inputs& inputs)
 {
     Outcome outcome;
-    Run run(inputs, outcome);
+    Run run(inputs, outcome, &calculator);
     try {
         calculator.compute(run);
     } catch (const Stop&) {
