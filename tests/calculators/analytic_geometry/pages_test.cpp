@@ -3,9 +3,9 @@
 #include <set>
 #include <utility>
 
-#include "calculators/run.h"
 #include "analytic_runs.h"
 #include "calculators/analytic_geometry/analytic_geometry.h"
+#include "calculators/run.h"
 
 namespace kolvanti::analytic_tests {
 namespace {
@@ -22,5 +22,5 @@ TEST(AnalyticPages, FramesOfTheirTabAndOneExplanationLine)
     EXPECT_EQ(AnalyticCalculator("cmdParaabeli").modeFrame, 0);
 }
 
-}  // namespace
-}  // namespace kolvanti::analytic_tests
+} // namespace
+} // namespace kolvanti::analytic_tests

@@ -1,8 +1,8 @@
 // The circles window's pages as data, and what the basic circle's option does.
 #include <set>
 
-#include "calculators/run.h"
 #include "calculators/circles/circles.h"
+#include "calculators/run.h"
 #include "circle_runs.h"
 
 namespace kolvanti::circle_tests {
@@ -39,9 +39,15 @@ TEST(BasicCircleMode, RelabelsTheThreeRowsAndClearsNothing)
     const Calculator& p = CircleCalculator("cmdPeruslaskut");
     const Fields typed{{"txtPeruslaskutYlin", "2"}};
     const std::vector<std::map<std::string, std::string>> expected{
-        {{"lblPeruslaskutYlin", "&Säde:"}, {"lblPeruslaskutVastaus1", "Pinta-ala:"}, {"lblPeruslaskutVastaus2", "Piiri:"}},
-        {{"lblPeruslaskutYlin", "Pinta-&ala:"}, {"lblPeruslaskutVastaus1", "Säde:"}, {"lblPeruslaskutVastaus2", "Piiri:"}},
-        {{"lblPeruslaskutYlin", "&Piiri:"}, {"lblPeruslaskutVastaus1", "Pinta-ala:"}, {"lblPeruslaskutVastaus2", "Säde:"}},
+        {{"lblPeruslaskutYlin", "&Säde:"},
+         {"lblPeruslaskutVastaus1", "Pinta-ala:"},
+         {"lblPeruslaskutVastaus2", "Piiri:"}},
+        {{"lblPeruslaskutYlin", "Pinta-&ala:"},
+         {"lblPeruslaskutVastaus1", "Säde:"},
+         {"lblPeruslaskutVastaus2", "Piiri:"}},
+        {{"lblPeruslaskutYlin", "&Piiri:"},
+         {"lblPeruslaskutVastaus1", "Pinta-ala:"},
+         {"lblPeruslaskutVastaus2", "Säde:"}},
     };
     const std::vector<std::string> options{"Säde", "Pinta-ala", "Piiri"};
     for (int mode : {1, 2, 0}) {
@@ -53,5 +59,5 @@ TEST(BasicCircleMode, RelabelsTheThreeRowsAndClearsNothing)
     }
 }
 
-}  // namespace
-}  // namespace kolvanti::circle_tests
+} // namespace
+} // namespace kolvanti::circle_tests

@@ -17,8 +17,16 @@ const std::vector<std::string> kSolids{"Tetraedri", "Heksaedri", "Oktaedri", "Do
 struct SolidCase : PageCase {
     SolidCase(const std::string& solid, std::string edge, std::vector<std::string> answers,
               std::string decimalSign = ".")
-        : PageCase{kWindow, "cmd" + solid, 0, kDeg, {std::move(edge)}, std::move(answers), {}, std::nullopt,
-                   std::move(decimalSign), {"txt" + solid}},
+        : PageCase{kWindow,
+                   "cmd" + solid,
+                   0,
+                   kDeg,
+                   {std::move(edge)},
+                   std::move(answers),
+                   {},
+                   std::nullopt,
+                   std::move(decimalSign),
+                   {"txt" + solid}},
           solid(solid)
     {
     }
@@ -62,12 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SolidFailures, ShowTheirMessageAndWriteNothing)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"0", kNonPositive},
-        {"-2", kNonPositive},
-        {"", kMissing},
-        {"2,5", kMissing},  // not this locale's sign
-        {"1E400", kTooLarge},
-        {"1E103", kTooLarge},
+        {"0", kNonPositive},  {"-2", kNonPositive}, {"", kMissing}, {"2,5", kMissing}, // not this locale's sign
+        {"1E400", kTooLarge}, {"1E103", kTooLarge},
     };
     for (const std::string& solid : kSolids) {
         for (const auto& [edge, text] : cases) {
@@ -113,7 +117,7 @@ TEST(PolyhedronPages, EdgeAnswersLabelsAndFormulas)
         EXPECT_EQ(p.formulaFrame, static_cast<int>(i));
         EXPECT_EQ(p.explanationFrame, static_cast<int>(i));
         EXPECT_EQ(p.formulaCaption, "Kaavat");
-        EXPECT_EQ(p.formulas.size(), p.answers.size());  // one line per result
+        EXPECT_EQ(p.formulas.size(), p.answers.size()); // one line per result
     }
     // The frames show the radii that are computed.
     EXPECT_EQ(pages[0].formulas[2], "r = \\frac{a\\sqrt{6}}{12}");
@@ -121,5 +125,5 @@ TEST(PolyhedronPages, EdgeAnswersLabelsAndFormulas)
     EXPECT_EQ(pages[2].formulas[2], "r = \\frac{a\\sqrt{6}}{6}");
 }
 
-}  // namespace
-}  // namespace kolvanti::polyhedron_tests
+} // namespace
+} // namespace kolvanti::polyhedron_tests

@@ -32,7 +32,6 @@ TEST(SolidPages, FramesOptionsAndSolidFigures)
     }
 }
 
-
 // What a mode shows, keyed by control: its caption, or "hidden".
 std::map<std::string, std::string> Shown(const std::vector<LayoutChange>& layout)
 {
@@ -53,7 +52,7 @@ TEST(SolidModes, SecondOptionsRelabelAndHideRows)
 {
     struct Expected {
         std::string button;
-        std::map<std::string, std::string> changed;  // controls that differ from the page's start
+        std::map<std::string, std::string> changed; // controls that differ from the page's start
     };
     const std::vector<Expected> cases{
         {"cmdKartio",
@@ -74,7 +73,7 @@ TEST(SolidModes, SecondOptionsRelabelAndHideRows)
           {"cmdLierio", "Laske tilavuus"}}},
         {"cmdKatkaistuKartio",
          {{"lblKatkaistuKartio(1)", "Pinta-&ala A₁:"}, {"lblKatkaistuKartio(2)", "&Pinta-ala A₂:"}}},
-        {"cmdPyorahdysellipsoidi", {}},  // the axis only matters to the calculation
+        {"cmdPyorahdysellipsoidi", {}}, // the axis only matters to the calculation
     };
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.button);
@@ -95,20 +94,14 @@ TEST(SolidModes, ConeSlantFieldHoldsThePlaceholderWhileHidden)
     struct Case {
         int mode;
         std::string before;
-        std::optional<std::string> after;  // nothing: the field is left alone
+        std::optional<std::string> after; // nothing: the field is left alone
         std::string decimalSign = ",";
     };
     const std::vector<Case> cases{
-        {1, "", "18101984"},
-        {1, "-1", std::nullopt},  // only an empty field gets the placeholder
-        {1, "18101984", std::nullopt},
-        {0, "18101984", ""},
-        {0, "18101984,0", ""},
-        {0, "18101984.0", "", "."},
-        {0, "abc", ""},  // no number is dropped as well
-        {0, "7", std::nullopt},
-        {0, "-1", std::nullopt},
-        {0, "", std::nullopt},
+        {1, "", "18101984"},           {1, "-1", std::nullopt}, // only an empty field gets the placeholder
+        {1, "18101984", std::nullopt}, {0, "18101984", ""},     {0, "18101984,0", ""},
+        {0, "18101984.0", "", "."},    {0, "abc", ""}, // no number is dropped as well
+        {0, "7", std::nullopt},        {0, "-1", std::nullopt}, {0, "", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + " \"" + c.before + '"');
@@ -119,5 +112,5 @@ TEST(SolidModes, ConeSlantFieldHoldsThePlaceholderWhileHidden)
     }
 }
 
-}  // namespace
-}  // namespace kolvanti::solid_tests
+} // namespace
+} // namespace kolvanti::solid_tests

@@ -12,8 +12,8 @@ namespace {
 TEST(TrianglePages, MatchTheWindowStripAndCarryTheirFigures)
 {
     const std::vector<Calculator> pages = TriangleCalculators();
-    const std::vector<std::string> figures{"pythagoras", "kosinilause",  "sinilause", "kolmion_ala",
-                                           "tasasivuinen", "kateetti", "puolittaja"};
+    const std::vector<std::string> figures{"pythagoras",   "kosinilause", "sinilause", "kolmion_ala",
+                                           "tasasivuinen", "kateetti",    "puolittaja"};
     std::set<int> formulaFrames, explanationFrames;
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
@@ -33,7 +33,6 @@ TEST(TrianglePages, MatchTheWindowStripAndCarryTheirFigures)
     EXPECT_TRUE(pages[4].optionArray.empty());
     EXPECT_TRUE(pages[6].optionArray.empty());
 }
-
 
 TEST(TriangleAreaMode, HeightHidesTheAngleRowBehindThePlaceholder)
 {
@@ -81,5 +80,5 @@ TEST(LegMode, CaptionsFollowWhatIsComputed)
     EXPECT_EQ(CaptionIn(leg.layout, "cmdKateetinPituus"), "Laske kateetin a pituus");
 }
 
-}  // namespace
-}  // namespace kolvanti::triangle_tests
+} // namespace
+} // namespace kolvanti::triangle_tests
