@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/figure_view.h"
+#include "ui/formula_text.h"
 #include "ui/formula_view.h"
 
 using namespace kolvanti;
@@ -124,6 +125,14 @@ private slots:
         QCOMPARE(b->markup(), markup);
         const Extent e = b->measure(style());
         QVERIFY(e.width > 0 && std::isfinite(e.width));
+    }
+
+    // The reading is made from the same boxes, so it says what is shown.
+    void brokenMarkupReadsAsShown_data() { brokenMarkupShowsAsText_data(); }
+    void brokenMarkupReadsAsShown()
+    {
+        QFETCH(QString, markup);
+        QCOMPARE(ReadableFormula(markup.toStdString()), Parse(markup.toStdString())->markup().simplified());
     }
 
     // Every radical sign is found wherever it nests, and ink is drawn where it is reported.

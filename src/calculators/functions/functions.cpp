@@ -110,7 +110,7 @@ Calculator LinearPairPage()
                 Cell({"txtYhtalopariF", Indexed(label, 5), "Kerroin &f:"}, 1, 2)};
     s.answers = {{"txtYhtalopariVastausX", Indexed(label, 6), "Vastaus x:"},
                  {"txtYhtalopariVastausY", Indexed(label, 7), "Vastaus y:"}};
-    SetFormula(s, 3, "Yhtälöt", {"ax + by = c", "dx + ey = f"}, "function_yhtalopari");
+    SetFormula(s, 3, "Yhtälöt", {"\\cases{ax + by = c}{dx + ey = f}"}, "function_yhtalopari");
     SetExplanation(s, 3, {"Ohjelma ratkaisee yhtälöparin, kun kertoimet tunnetaan."});
     s.messages = ReadingFaults(s);
     s.compute = functions::LinearPair;
