@@ -175,11 +175,11 @@ void Fraction::draw(QPainter& p, QPointF o, const Style& st) const
 
 namespace {
 // Room before the sign, so its tick stays clear of a letter or digit before it.
-qreal RootLead(const Style&) { return 0; }
+qreal RootLead(const Style& st) { return st.em() * 0.12; }
 qreal RootSignWidth(const Style& st) { return st.em() * 0.5; }
 qreal RootGap(const Style& st) { return st.em() * 0.08; }
 // Room above the overline, so an enclosing root's overline stands clearly apart.
-qreal RootClearance(const Style&) { return 0; }
+qreal RootClearance(const Style& st) { return st.em() * 0.1; }
 // Centre of the overline above the baseline.
 qreal Overline(const Style& st, const Extent& r) { return r.ascent + RootGap(st) + st.rule() / 2; }
 qreal SignBottom(const Style& st, const Extent& r) { return std::max(r.descent, st.descent()) * 0.8; }
@@ -375,7 +375,7 @@ void Bars::draw(QPainter& p, QPointF o, const Style& st) const
 namespace {
 qreal BraceWidth(const Style& st) { return st.em() * 0.45; }
 qreal BracePad(const Style& st) { return st.em() * 0.2; }  // between the brace and the equations
-qreal CasesGap(const Style& st) { return st.em() * 0.3; }  // between two equations
+qreal CasesGap(const Style& st) { return st.em() * 0.4; }  // between two equations
 }  // namespace
 
 Extent Cases::measure(const Style& st) const
