@@ -347,7 +347,7 @@ void NotEqual::draw(QPainter& p, QPointF o, const Style& st) const
 // Bars
 
 namespace {
-qreal BarSide(const Style& st) { return st.em() * 0.16; }  // a bar and the room beside it
+qreal BarSide(const Style& st) { return st.em() * 0.25; }  // a bar and the room beside it
 }  // namespace
 
 Extent Bars::measure(const Style& st) const
@@ -365,7 +365,7 @@ void Bars::draw(QPainter& p, QPointF o, const Style& st) const
 {
     const Extent e = measure(st);
     const qreal trim = st.em() * 0.04, top = o.y() - e.ascent + trim, bottom = o.y() + e.descent - trim;
-    for (const qreal x : {o.x() + BarSide(st) * 0.4, o.x() + e.width - BarSide(st) * 0.4})
+    for (const qreal x : {o.x() + BarSide(st) / 2, o.x() + e.width - BarSide(st) / 2})
         p.fillRect(QRectF(x - st.rule() / 2, top, st.rule(), bottom - top), p.pen().color());
     Box::draw(p, o, st);
 }
