@@ -28,6 +28,16 @@ std::string NumberText(double value, const NumberFormat& format)
     return text;
 }
 
+// Where Qt's parser stopped, as a column of characters: it counts bytes, and a
+// line may hold letters of two bytes ("ä").
+int Column(const std::string& line, int offset)
+{
+    int column = 0;
+    for (int i = 0; i < offset && i < static_cast<int>(line.size()); ++i)
+        column += (static_cast<unsigned char>(line[static_cast<size_t>(i)]) & 0xC0) != 0x80;
+    return std::max(1, column);
+}
+
 struct Request {
     std::string id;
     FieldTexts fields;
@@ -41,7 +51,7 @@ std::optional<std::string> ReadRequest(const std::string& line, Request& request
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &parse);
     if (parse.error != QJsonParseError::NoError)
-        return "column " + std::to_string(std::max(1, parse.offset)) + ": " + parse.errorString().toStdString();
+        return "column " + std::to_string(Column(line, parse.offset)) + ": " + parse.errorString().toStdString();
     if (!document.isObject()) return std::string("column 1: a line holds one object, starting with {");
     const QJsonObject object = document.object();
     if (const QJsonValue id = object.value("id"); id.isString()) request.id = id.toString().toStdString();

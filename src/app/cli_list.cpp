@@ -4,6 +4,7 @@
 #include "app/cli_output.h"
 #include "calculators/page_facts.h"
 #include "calculators/registry.h"
+#include "core/captions.h"
 
 namespace kolvanti::cli {
 namespace {
@@ -27,7 +28,7 @@ std::vector<Use> UsesOf(const Calculator& c, const FieldInfo& f)
 std::string CategoryCaption(const Calculator& c)
 {
     const Category* category = FindCategory(c.window);
-    return category ? Displayed(category->bottomCaption) : "";
+    return category ? WithoutMnemonics(category->bottomCaption) : "";
 }
 
 // "Sivu b" when every mode reads it alike; "mode 0: Kulma ß [angle]; mode 1: Sivu a" otherwise.

@@ -85,16 +85,6 @@ void PrintJson(const std::string& id, const Outcome& o, std::ostream& out, std::
     out << "], \"clipboard\": " << (o.clipboard ? Json(*o.clipboard) : "null") << "}\n";
 }
 
-std::string Displayed(const std::string& caption)
-{
-    std::string out;
-    for (size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') ++i;
-        out += caption[i];
-    }
-    return out;
-}
-
 std::optional<std::string> Calculate(const std::string& id, const FieldTexts& fields, Inputs inputs,
                                      Outcome& outcome, std::string* hint)
 {

@@ -18,9 +18,6 @@ void PrintPlain(const Outcome& outcome, std::ostream& out);
 // The result of one run as one JSON line; a batch result names its input line.
 void PrintJson(const std::string& id, const Outcome& outcome, std::ostream& out, std::optional<long> line = {});
 
-// A caption as the window shows it: "&&" is one "&".
-std::string Displayed(const std::string& caption);
-
 // What a run needs: the typed fields, then the mode. An id, field or mode that
 // does not exist gives the reason instead, and `hint` says where to look.
 using FieldTexts = std::vector<std::pair<std::string, std::string>>;

@@ -118,7 +118,8 @@ struct Calculator {
     std::string formulaCaption;  // "Kaava" / "Kaavat"
     int formulaFrame = -1;       // fraKaava element
     // Formula lines in the formula view's markup: plain text with
-    // \frac{num}{den}, \sqrt{x}, x^{sup}, x_{sub}, \vec{v}, \neq.
+    // \frac{num}{den}, \sqrt{x}, x^{sup}, x_{sub}, \vec{v} (a bar),
+    // \overrightarrow{v} (an arrow), \neq, |x|, \cases{eq}{eq}.
     // A mode may replace them: a layout change of the control kFormulaView
     // carries the lines joined by "\n", one of kFigureView the figure's name.
     std::vector<std::string> formulas;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/captions.h"
+
 namespace kolvanti {
 namespace {
 
@@ -27,11 +29,7 @@ int ModeCount(const Calculator& page) { return std::max<int>(1, static_cast<int>
 
 std::string PlainCaption(std::string_view caption)
 {
-    std::string plain;
-    for (size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // "&x" is x, "&&" is "&"
-        plain += caption[i];
-    }
+    std::string plain = WithoutMnemonics(caption);
     auto trim = [&] {
         const size_t first = plain.find_first_not_of(" \t");
         plain = first == std::string::npos ? std::string() : plain.substr(first, plain.find_last_not_of(" \t") - first + 1);

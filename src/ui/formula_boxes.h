@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <string_view>
+#include <vector>
 
 class QPainter;
 
@@ -15,7 +15,7 @@ namespace kolvanti {
 
 // Formulas are set as a small tree of boxes. Every box measures itself from a
 // style (font and size) before anything is drawn, so layout can be checked
-// without pixels.
+// without pixels; the same tree gives the text a screen reader says.
 namespace formula {
 
 // Size of a box around its baseline: ascent above it, descent below it.
@@ -43,17 +43,30 @@ private:
     QFont font_;
 };
 
+class Box;
+using BoxPtr = std::unique_ptr<Box>;
+
+// A line read aloud, built left to right: each box adds to the text read so
+// far, which decides how what follows reads ("-" after "=" is a minus).
+struct Reading {
+    QString text;
+    bool vectors = false;  // some box marked a vector
+};
+
 class Box {
 public:
-    enum class Kind { Text, Row, Fraction, Root, Script, VecBar, NotEqual };
+    enum class Kind { Text, Row, Fraction, Root, Script, VecBar, VecArrow, NotEqual, Bars, Cases };
     virtual ~Box() = default;
     virtual Kind kind() const = 0;
     virtual Extent measure(const Style& style) const = 0;
     // Height of the ink above the baseline; marks over a box sit on this.
     virtual qreal inkAscent(const Style& style) const { return measure(style).ascent; }
-    // `origin` is the left end of the baseline.
-    virtual void draw(QPainter& painter, QPointF origin, const Style& style) const = 0;
+    // `origin` is the left end of the baseline. A box draws its children; one
+    // with ink of its own (a bar, a sign) draws that too.
+    virtual void draw(QPainter& painter, QPointF origin, const Style& style) const;
     virtual QString markup() const = 0;  // the markup this box stands for
+    // Adds how this box reads; `next` is the box after it on its row, if any.
+    virtual void read(Reading& reading, const Box* next) const = 0;
 
     // The boxes inside this one with the origin and style each is drawn at;
     // draw places them through this, so whatever walks the tree sees the drawing.
@@ -63,10 +76,148 @@ public:
     virtual QRectF rootSign(QPointF origin, const Style& style) const;
 };
 
-using BoxPtr = std::unique_ptr<Box>;
+// Characters as typed.
+class Text : public Box {
+public:
+    explicit Text(QString s) : s_(std::move(s)) {}
+    Kind kind() const override { return Kind::Text; }
+    Extent measure(const Style& st) const override;
+    qreal inkAscent(const Style& st) const override;
+    void draw(QPainter& p, QPointF o, const Style& st) const override;
+    QString markup() const override { return s_; }
+    void read(Reading& r, const Box* next) const override;
 
-// Reads one formula line. Never fails: markup it cannot read is kept as text.
-BoxPtr Parse(std::string_view markup);
+private:
+    QString s_;
+};
+
+// Boxes side by side on one baseline.
+class Row : public Box {
+public:
+    void add(BoxPtr b) { items_.push_back(std::move(b)); }
+    bool empty() const { return items_.empty(); }
+    size_t size() const { return items_.size(); }
+    const Box& at(size_t i) const { return *items_[i]; }
+    BoxPtr takeLast();
+    std::unique_ptr<Row> takeFrom(size_t index);  // the boxes from `index` on, as a row of their own
+    Kind kind() const override { return Kind::Row; }
+    Extent measure(const Style& st) const override;
+    qreal inkAscent(const Style& st) const override;
+    void children(QPointF o, const Style& st, const Visit& visit) const override;
+    QString markup() const override;
+    void read(Reading& r, const Box* next) const override;
+
+private:
+    std::vector<BoxPtr> items_;
+};
+
+class Fraction : public Box {
+public:
+    Fraction(BoxPtr num, BoxPtr den) : num_(std::move(num)), den_(std::move(den)) {}
+    Kind kind() const override { return Kind::Fraction; }
+    static qreal barCentre(const Style& st) { return st.axis(); }
+    Extent measure(const Style& st) const override;
+    void children(QPointF o, const Style& st, const Visit& visit) const override;
+    void draw(QPainter& p, QPointF o, const Style& st) const override;
+    QString markup() const override { return "\\frac{" + num_->markup() + "}{" + den_->markup() + "}"; }
+    void read(Reading& r, const Box* next) const override;
+
+private:
+    BoxPtr num_, den_;
+};
+
+class Root : public Box {
+public:
+    explicit Root(BoxPtr radicand) : r_(std::move(radicand)) {}
+    Kind kind() const override { return Kind::Root; }
+    Extent measure(const Style& st) const override;
+    void children(QPointF o, const Style& st, const Visit& visit) const override;
+    QRectF rootSign(QPointF o, const Style& st) const override;
+    void draw(QPainter& p, QPointF o, const Style& st) const override;
+    QString markup() const override { return "\\sqrt{" + r_->markup() + "}"; }
+    void read(Reading& r, const Box* next) const override;
+
+private:
+    BoxPtr r_;
+};
+
+// A base with a superscript, a subscript or both stacked.
+class Script : public Box {
+public:
+    explicit Script(BoxPtr base) : base_(std::move(base)) {}
+    bool has(bool super) const { return (super ? sup_ : sub_) != nullptr; }
+    void set(bool super, BoxPtr b) { (super ? sup_ : sub_) = std::move(b); }
+    Kind kind() const override { return Kind::Script; }
+    Extent measure(const Style& st) const override;
+    qreal inkAscent(const Style& st) const override;
+    void children(QPointF o, const Style& st, const Visit& visit) const override;
+    QString markup() const override;
+    void read(Reading& r, const Box* next) const override;
+
+private:
+    BoxPtr base_, sup_, sub_;
+};
+
+// A vector's letters under a bar (\vec) or an arrow (\overrightarrow).
+class VectorMark : public Box {
+public:
+    VectorMark(BoxPtr content, bool arrow) : c_(std::move(content)), arrow_(arrow) {}
+    Kind kind() const override { return arrow_ ? Kind::VecArrow : Kind::VecBar; }
+    Extent measure(const Style& st) const override;
+    qreal inkAscent(const Style& st) const override;
+    void children(QPointF o, const Style& st, const Visit& visit) const override;
+    void draw(QPainter& p, QPointF o, const Style& st) const override;
+    QString markup() const override;
+    void read(Reading& r, const Box* next) const override;
+
+private:
+    qreal markCentre(const Style& st) const;  // height of the bar or the arrow's shaft
+    qreal markHalf(const Style& st) const;    // half the mark's height around that centre
+    qreal length(const Style& st) const;      // of the bar or the arrow
+    BoxPtr c_;
+    bool arrow_;
+};
+
+class NotEqual : public Box {
+public:
+    Kind kind() const override { return Kind::NotEqual; }
+    Extent measure(const Style& st) const override;
+    void draw(QPainter& p, QPointF o, const Style& st) const override;
+    QString markup() const override { return QStringLiteral("\\neq"); }
+    void read(Reading& r, const Box* next) const override;
+};
+
+// Absolute-value bars |...| as tall as what they enclose.
+class Bars : public Box {
+public:
+    explicit Bars(std::unique_ptr<Row> content) : c_(std::move(content)) {}
+    Kind kind() const override { return Kind::Bars; }
+    Extent measure(const Style& st) const override;
+    void children(QPointF o, const Style& st, const Visit& visit) const override;
+    void draw(QPainter& p, QPointF o, const Style& st) const override;
+    QString markup() const override { return "|" + c_->markup() + "|"; }
+    void read(Reading& r, const Box* next) const override;
+
+private:
+    std::unique_ptr<Row> c_;
+};
+
+// Equations one under another, held together by a left curly brace (\cases{..}{..}).
+class Cases : public Box {
+public:
+    explicit Cases(std::vector<BoxPtr> rows) : rows_(std::move(rows)) {}
+    Kind kind() const override { return Kind::Cases; }
+    Extent measure(const Style& st) const override;
+    void children(QPointF o, const Style& st, const Visit& visit) const override;
+    void draw(QPainter& p, QPointF o, const Style& st) const override;
+    QString markup() const override;
+    void read(Reading& r, const Box* next) const override;
+    // Where the brace is drawn, from its top to its foot.
+    QRectF brace(QPointF o, const Style& st) const;
+
+private:
+    std::vector<BoxPtr> rows_;
+};
 
 // Where a fraction's bar lies: its vertical centre above the baseline and its length.
 struct Bar {

@@ -1,31 +1,28 @@
+// How formula boxes read: what a screen reader says and the help file prints.
 #include "ui/formula_text.h"
 
 #include <QRegularExpression>
 #include <string>
 
 #include "calculators/page_facts.h"
+#include "ui/formula_parser.h"
 
 namespace kolvanti {
+namespace formula {
 namespace {
 
-// Reads a {...} group starting at `i` (which points at '{'); returns its inside.
-std::string_view Group(std::string_view s, size_t& i)
+// A box read on its own, as the inside of a fraction, root, script or vector is.
+QString ReadApart(const Box& box, Reading& outer)
 {
-    if (i >= s.size() || s[i] != '{') return {};
-    int depth = 0;
-    const size_t begin = i + 1;
-    for (; i < s.size(); ++i) {
-        if (s[i] == '{') ++depth;
-        if (s[i] == '}' && --depth == 0) break;
-    }
-    const std::string_view inside = s.substr(begin, i - begin);
-    if (i < s.size()) ++i;
-    return inside;
+    Reading inner;
+    box.read(inner, nullptr);
+    outer.vectors = outer.vectors || inner.vectors;
+    return inner.text;
 }
 
 // A script of digits in the small digits a reader knows from paper ("d₁", "r²");
 // anything else in brackets ("A(segmentti)").
-QString Script(const QString& text, bool sub)
+QString ScriptText(const QString& text, bool sub)
 {
     static const QString kSub = QStringLiteral("₀₁₂₃₄₅₆₇₈₉");
     static const QString kSup = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
@@ -66,71 +63,90 @@ void MultiplyIfCoefficient(QString& out)
     out += u'·';
 }
 
-QString Read(std::string_view s, bool& vectors)
-{
-    QString out;
-    size_t i = 0;
-    auto command = [&](std::string_view name) {
-        if (s.substr(i, name.size()) != name) return false;
-        i += name.size();
-        return true;
-    };
-    while (i < s.size()) {
-        if (command("\\frac")) {
-            const QString num = Read(Group(s, i), vectors).simplified();
-            const QString den = Read(Group(s, i), vectors).simplified();
-            const QString fraction = (IsTerm(num) ? num : "(" + num + ")") + "/" +
-                                     (IsBareDenominator(den) ? den : "(" + den + ")");
-            out = EndsWithFunction(out) ? out.trimmed() + "(" + fraction + ")" : out + fraction;
-            // Apart from what it multiplies, not from a closing bracket or bar.
-            if (i < s.size() && s[i] != ')' && s[i] != '|' && s[i] != ' ') out += ' ';
-        } else if (command("\\sqrt")) {
-            const QString inside = Read(Group(s, i), vectors).simplified();
-            out += "√" + (inside.size() == 1 || IsBareDenominator(inside) ? inside : "(" + inside + ")");
-        } else if (command("\\vec")) {
-            MultiplyIfCoefficient(out);
-            out += Read(Group(s, i), vectors);
-            vectors = true;
-        } else if (command("\\neq")) {
-            out += "≠";
-        } else if (s[i] == '^' || s[i] == '_') {
-            const bool sub = s[i++] == '_';
-            const QString script = s.substr(i, 1) == "{" ? Read(Group(s, i), vectors) : QString(QChar(s[i++]));
-            out += Script(script.simplified(), sub);
-        } else if (s[i] == '-' && (out.isEmpty() || !out.back().isLetterOrNumber())) {
-            out += "−";  // a minus, not the hyphen of a word
-            ++i;
-        } else {
-            // One UTF-8 sequence at a time.
-            size_t n = 1;
-            while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-            out += QString::fromUtf8(s.data() + i, qsizetype(n));
-            i += n;
-        }
-    }
-    return out;
-}
-
 // Whether a line with vectors names them in its words ("vektorin a pituus");
 // a leading caption such as "Suuntavektori:" does not count.
 bool NamesItsVectors(const std::string& line)
 {
     const size_t colon = line.find(':');
     const bool caption = colon != std::string::npos && line.substr(0, colon).find('=') == std::string::npos &&
-                         line.find("\\vec") > colon;
+                         line.find("\\vec") > colon && line.find("\\overrightarrow") > colon;
     return line.find("ektori", caption ? colon : 0) != std::string::npos;
 }
 
 }  // namespace
 
+void Text::read(Reading& r, const Box*) const
+{
+    for (const QChar c : s_) {
+        // A minus, not the hyphen of a word.
+        const bool minus = c == u'-' && (r.text.isEmpty() || !r.text.back().isLetterOrNumber());
+        r.text += minus ? QChar(u'−') : c;
+    }
+}
+
+void Row::read(Reading& r, const Box* next) const
+{
+    for (size_t i = 0; i < items_.size(); ++i) items_[i]->read(r, i + 1 < items_.size() ? items_[i + 1].get() : next);
+}
+
+void Fraction::read(Reading& r, const Box* next) const
+{
+    const QString num = ReadApart(*num_, r).simplified();
+    const QString den = ReadApart(*den_, r).simplified();
+    const QString fraction =
+        (IsTerm(num) ? num : "(" + num + ")") + "/" + (IsBareDenominator(den) ? den : "(" + den + ")");
+    r.text = EndsWithFunction(r.text) ? r.text.trimmed() + "(" + fraction + ")" : r.text + fraction;
+    // Apart from what it multiplies, not from a closing bracket or bar.
+    const QString after = next ? next->markup() : QString();
+    if (!after.isEmpty() && !after.startsWith(u')') && !after.startsWith(u'|') && !after.startsWith(u' '))
+        r.text += u' ';
+}
+
+void Root::read(Reading& r, const Box*) const
+{
+    const QString inside = ReadApart(*r_, r).simplified();
+    r.text += "√" + (inside.size() == 1 || IsBareDenominator(inside) ? inside : "(" + inside + ")");
+}
+
+void Script::read(Reading& r, const Box*) const
+{
+    base_->read(r, nullptr);
+    if (sub_) r.text += ScriptText(ReadApart(*sub_, r).simplified(), true);
+    if (sup_) r.text += ScriptText(ReadApart(*sup_, r).simplified(), false);
+}
+
+void VectorMark::read(Reading& r, const Box*) const
+{
+    MultiplyIfCoefficient(r.text);
+    r.text += ReadApart(*c_, r);
+    r.vectors = true;
+}
+
+void NotEqual::read(Reading& r, const Box*) const { r.text += u'≠'; }
+
+void Bars::read(Reading& r, const Box*) const
+{
+    r.text += u'|';
+    c_->read(r, nullptr);
+    r.text += u'|';
+}
+
+void Cases::read(Reading& r, const Box*) const
+{
+    for (size_t i = 0; i < rows_.size(); ++i) r.text += (i ? "; " : "") + ReadApart(*rows_[i], r).simplified();
+}
+
+}  // namespace formula
+
 QString ReadableFormula(std::string_view markup)
 {
-    bool vectors = false;
-    QString read = Read(markup, vectors).simplified();
+    formula::Reading reading;
+    formula::Parse(markup)->read(reading, nullptr);
+    QString read = reading.text.simplified();
     // An operator after a blank has one before its operand too ("+cx" reads "+ cx").
     static const QRegularExpression kTight(QStringLiteral(" ([+=])(?=[^\\s])"));
     read.replace(kTight, QStringLiteral(" \\1 "));
-    if (vectors && !NamesItsVectors(std::string(markup))) read += " (vektorit)";
+    if (reading.vectors && !formula::NamesItsVectors(std::string(markup))) read += " (vektorit)";
     return read;
 }
 

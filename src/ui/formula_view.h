@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/formula_boxes.h"
+#include "ui/formula_parser.h"
 
 namespace kolvanti {
 

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/captions.h"
+
 namespace kolvanti {
 namespace {
 
@@ -40,13 +42,7 @@ int MultiRowTabBar::rowCount() const { return (count() + perRow_ - 1) / perRow_;
 QString MultiRowTabBar::tabText(int index) const
 {
     if (index < 0 || index >= count()) return {};
-    QString shown;
-    const QString& caption = captions_[index];
-    for (int i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;  // "&x" shows x, "&&" shows "&"
-        shown += caption[i];
-    }
-    return shown;
+    return QString::fromStdString(WithoutMnemonics(captions_[index].toStdString()));
 }
 
 void MultiRowTabBar::setCurrentIndex(int index)
@@ -123,7 +119,7 @@ QSize MultiRowTabBar::minimumSizeHint() const
     const QFontMetrics fm = fontMetrics();
     int widest = 0;
     for (const QString& c : captions_) {
-        for (const QString& word : QString(c).remove(u'&').split(u' ')) {
+        for (const QString& word : QString::fromStdString(WithoutMnemonics(c.toStdString())).split(u' ')) {
             widest = std::max(widest, fm.horizontalAdvance(word));
         }
     }
@@ -171,12 +167,6 @@ void MultiRowTabBar::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) measuredWidth_ = -1;
     QWidget::changeEvent(event);
-}
-
-void MultiRowTabBar::mouseMoveEvent(QMouseEvent* event)
-{
-    emit mouseMoved();
-    QWidget::mouseMoveEvent(event);
 }
 
 void MultiRowTabBar::step(int delta, bool wrap)

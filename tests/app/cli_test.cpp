@@ -123,6 +123,11 @@ TEST(KolvantiLaske, BatchAnswersEveryLineAsJsonDoesAndGoesOnAfterBadOnes)
     EXPECT_NE(r.out.find("\"text\": \"3\""), std::string::npos);
     EXPECT_NE(r.out.find("\"text\": \"1,5\""), std::string::npos);
 
+    // A column counts characters, not bytes.
+    const std::string twoByteLetters = Cli({"--batch"}, "{\"id\": \"ää\", \"a\": x}").out;
+    EXPECT_EQ(twoByteLetters, Cli({"--batch"}, "{\"id\": \"aa\", \"a\": x}").out);
+    EXPECT_NE(twoByteLetters.find("\"line\": 1, \"error\": \"column 18: "), std::string::npos) << twoByteLetters;
+
     // Every line good: status 0; a byte order mark before the first line is no fault.
     EXPECT_EQ(Cli({"--batch"}, "\xEF\xBB\xBF{\"id\": \"frmKolmiot.cmdPythagoraanLause\"}\n").code, 0);
 }

@@ -60,6 +60,15 @@ private slots:
         QTest::newRow("not equal") << "a \\neq 0" << "a ≠ 0";
         QTest::newRow("nested") << "\\frac{b + c}{2a}" << "(b + c)/(2a)";
         QTest::newRow("fraction of an angle") << "A = n \\frac{a²}{4} tan \\frac{ß}{2}" << "A = n a²/4 tan(ß/2)";
+        QTest::newRow("bars around a fraction") << "tan ß = |\\frac{k_{1} - k_{2}}{1 + k_{1}k_{2}}|"
+                                                << "tan ß = |(k₁ − k₂)/(1 + k₁k₂)|";
+        QTest::newRow("equations under a brace") << "\\cases{ax + by = c}{dx + ey = f}" << "ax + by = c; dx + ey = f";
+        QTest::newRow("arrows") << "\\overrightarrow{n} = a\\overrightarrow{i}" << "n = a·i (vektorit)";
+        // Broken markup reads as the characters it shows.
+        QTest::newRow("unclosed fraction") << "x = \\frac{a" << "x = \\frac{a";
+        QTest::newRow("script at the end") << "x^" << "x^";
+        QTest::newRow("unmatched bar") << "|x - 1" << "|x − 1";
+        QTest::newRow("group") << "{a}b" << "ab";
     }
 
     void readableFormulas()

@@ -4,7 +4,9 @@
 #include <QtTest>
 #include <cmath>
 
+#include "calculators/registry.h"
 #include "ui/figure_view.h"
+#include "ui/formula_text.h"
 #include "ui/formula_view.h"
 
 using namespace kolvanti;
@@ -15,6 +17,21 @@ class TestFormulaView : public QObject {
 
     Style style() const { return Style(QFont(QStringLiteral("DejaVu Sans"), 12)); }
     Extent measure(const char* markup) const { return Parse(markup)->measure(style()); }
+
+    // The box drawn in black on a clear image, its baseline starting at `origin`.
+    static QImage Drawn(const Box& box, const Style& st, QPointF& origin)
+    {
+        const Extent e = box.measure(st);
+        origin = QPointF(4, 4 + std::ceil(e.ascent));
+        QImage image(int(std::ceil(e.width)) + 8, int(std::ceil(e.height())) + 8, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::black);
+        box.draw(p, origin, st);
+        return image;
+    }
+    static bool Inked(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) > 64; }
 
 private slots:
     void fractionIsAsWideAsItsWiderPart_data()
@@ -126,6 +143,14 @@ private slots:
         QVERIFY(e.width > 0 && std::isfinite(e.width));
     }
 
+    // The reading is made from the same boxes, so it says what is shown.
+    void brokenMarkupReadsAsShown_data() { brokenMarkupShowsAsText_data(); }
+    void brokenMarkupReadsAsShown()
+    {
+        QFETCH(QString, markup);
+        QCOMPARE(ReadableFormula(markup.toStdString()), Parse(markup.toStdString())->markup().simplified());
+    }
+
     // Every radical sign is found wherever it nests, and ink is drawn where it is reported.
     void rootSignsAreReportedWhereTheyAreDrawn_data()
     {
@@ -169,10 +194,161 @@ private slots:
         // A sign on the baseline sits between what precedes it and its radicand.
         const qreal start = origin.x() + measure(before.toUtf8().constData()).width;
         const qreal signAndGap = measure("\\sqrt{x}").width - measure("x").width;
-        QVERIFY(qAbs(found[0].left() - start) <= st.rule());
+        QVERIFY(found[0].left() >= start - st.rule() && found[0].left() <= start + 0.2 * st.em());
         QVERIFY(found[0].right() <= start + signAndGap);
         // An inner sign lies under the outer one's overline, right of its sign.
         if (signs > 1) QVERIFY(found[1].left() > found[0].right());
+    }
+
+    // A root sign keeps clear of the letter or digit before it, at the form's size and at twice it.
+    void rootSignStandsApartFromWhatPrecedesIt_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("points");
+        for (const char* before : {"a", "s", "2", "r = a"})
+            for (const int points : {12, 24}) QTest::addRow("%s at %d pt", before, points) << before << points;
+    }
+    void rootSignStandsApartFromWhatPrecedesIt()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, points);
+        const Style st(QFont(QStringLiteral("DejaVu Sans"), points));
+        const BoxPtr box = Parse((before + "\\sqrt{6}").toStdString());
+        QPointF origin;
+        const QImage image = Drawn(*box, st, origin);
+        const QFontMetricsF fm(st.font());
+        const qreal glyphRight =
+            origin.x() + fm.horizontalAdvance(before.chopped(1)) + fm.tightBoundingRect(before.right(1)).right();
+        const QRectF sign = RootSigns(*box, origin, st).at(0);
+        QVERIFY2(sign.left() - glyphRight >= 0.05 * st.em(), qPrintable(QString::number(sign.left() - glyphRight)));
+        // Some column between the two holds no ink at all.
+        bool clear = false;
+        for (int x = int(std::ceil(glyphRight)); x < int(sign.left() + st.rule()) && !clear; ++x) {
+            clear = true;
+            for (int y = 0; y < image.height(); ++y) clear = clear && !Inked(image, x, y);
+        }
+        QVERIFY(clear);
+    }
+
+    // Nested roots: the inner overline lies clearly under the outer one.
+    void nestedOverlinesStandApart()
+    {
+        for (const int points : {12, 24}) {
+            const Style st(QFont(QStringLiteral("DejaVu Sans"), points));
+            const BoxPtr box = Parse("A = 3a²\\sqrt{5(5 + 2\\sqrt{5})}");
+            const QList<QRectF> signs = RootSigns(*box, QPointF(0, 50), st);
+            QCOMPARE(signs.size(), 2);
+            // The sign rectangles start at the top edge of each overline's stroke.
+            const qreal clearance = signs[1].top() - signs[0].top() - st.rule();
+            QVERIFY2(clearance >= 0.15 * st.em(), qPrintable(QString::number(clearance)));
+        }
+    }
+
+    // Absolute-value bars reach over the whole of what they enclose.
+    void absoluteValueBarsAreAsTallAsTheirContent()
+    {
+        const Style st = style();
+        const BoxPtr fraction = Parse("\\frac{k_{1} - k_{2}}{1 + k_{1}k_{2}}");
+        const BoxPtr bars = Parse("|\\frac{k_{1} - k_{2}}{1 + k_{1}k_{2}}|");
+        QCOMPARE(bars->kind(), Box::Kind::Bars);
+        const Extent f = fraction->measure(st), b = bars->measure(st);
+        QVERIFY(b.ascent >= f.ascent && b.descent >= f.descent && b.width > f.width);
+        QPointF origin;
+        const QImage image = Drawn(*bars, st, origin);
+        int left = 0;
+        while (left < image.width() && [&] {
+            for (int y = 0; y < image.height(); ++y)
+                if (Inked(image, left, y)) return false;
+            return true;
+        }())
+            ++left;
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) inked += Inked(image, left, y);
+        QVERIFY2(inked >= 0.9 * f.height(), qPrintable(QString("%1 of %2").arg(inked).arg(f.height())));
+        // Plain bars around text stay about one line tall; an unmatched bar is a character.
+        QVERIFY(measure("|x|").height() <= measure("x").height() + 1);
+        QCOMPARE(Parse("|x")->markup(), QStringLiteral("|x"));
+    }
+
+    // The pair of equations stands under one left curly brace that spans both.
+    void equationsStandUnderABrace()
+    {
+        const Calculator* pair = FindCalculator("frmFunktiot.cmdYhtalopari");
+        QVERIFY(pair);
+        QCOMPARE(pair->formulas.size(), size_t(1));
+        const BoxPtr box = Parse(pair->formulas[0]);
+        QCOMPARE(box->kind(), Box::Kind::Cases);
+        const Style st = style();
+        QPointF origin;
+        const QImage image = Drawn(*box, st, origin);
+        const QRectF brace = static_cast<const Cases&>(*box).brace(origin, st);
+        QList<QRectF> rows;
+        box->children(origin, st, [&](const Box& row, QPointF at, const Style& s) {
+            const Extent e = row.measure(s);
+            rows << QRectF(at.x(), at.y() - e.ascent, e.width, e.height());
+        });
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows[1].top() >= rows[0].bottom());
+        QVERIFY(brace.right() < rows[0].left());
+        QVERIFY(brace.top() <= rows[0].top() + 0.5 && brace.bottom() >= rows[1].bottom() - 0.5);
+        // The brace is drawn: ink near its top, its middle point and its foot.
+        for (const qreal y : {brace.top() + 1, brace.center().y(), brace.bottom() - 1}) {
+            bool inked = false;
+            for (int x = int(brace.left()) - 1; x <= int(brace.right()) + 1; ++x) inked = inked || Inked(image, x, int(y));
+            QVERIFY2(inked, qPrintable(QString::number(y)));
+        }
+        QCOMPARE(ReadableFormula(pair->formulas[0]), QStringLiteral("ax + by = c; dx + ey = f"));
+    }
+
+    // On the line's page vectors carry arrows; the vectors window keeps its bars.
+    void lineVectorsCarryArrows()
+    {
+        const auto marks = [](const Calculator& page) {
+            QMap<Box::Kind, int> count;
+            std::function<void(const Box&)> walk = [&](const Box& b) {
+                ++count[b.kind()];
+                b.children({}, Style(QFont()), [&](const Box& child, QPointF, const Style&) { walk(child); });
+            };
+            for (const std::string& line : page.formulas) walk(*Parse(line));
+            return count;
+        };
+        QVERIFY(FindCalculator("frmAnalyyttinenGeometria.cmdSuora") && FindCalculator("frmVektorit.cmdKulma"));
+        const auto line = marks(*FindCalculator("frmAnalyyttinenGeometria.cmdSuora"));
+        QCOMPARE(line.value(Box::Kind::VecArrow), 6);  // s, i, j; n, i, j
+        QCOMPARE(line.value(Box::Kind::VecBar), 0);
+        const auto angle = marks(*FindCalculator("frmVektorit.cmdKulma"));
+        QVERIFY(angle.value(Box::Kind::VecBar) > 0);
+        QCOMPARE(angle.value(Box::Kind::VecArrow), 0);
+    }
+
+    // A vector's bar or arrow leaves blank rows above the dot of i and j.
+    void vectorMarksClearTheDots_data()
+    {
+        QTest::addColumn<QString>("markup");
+        for (const char* m : {"\\overrightarrow{i}", "\\overrightarrow{j}", "\\vec{i}", "\\vec{j}"})
+            QTest::newRow(m) << m;
+    }
+    void vectorMarksClearTheDots()
+    {
+        QFETCH(QString, markup);
+        for (const int points : {12, 24}) {
+            const Style st(QFont(QStringLiteral("DejaVu Sans"), points));
+            const BoxPtr box = Parse(markup.toStdString());
+            QPointF origin;
+            const QImage image = Drawn(*box, st, origin);
+            const auto rowInked = [&](int y) {
+                for (int x = 0; x < image.width(); ++x)
+                    if (Inked(image, x, y)) return true;
+                return false;
+            };
+            int y = 0;
+            while (y < image.height() && !rowInked(y)) ++y;  // the mark's top
+            while (y < image.height() && rowInked(y)) ++y;   // through the mark
+            int blank = 0;
+            while (y < image.height() && !rowInked(y)) ++blank, ++y;
+            QVERIFY2(blank >= std::max(1, int(st.em() * 0.08)) && y < image.height(),
+                     qPrintable(QString("%1 blank rows").arg(blank)));
+        }
     }
 
     void onlyADoubleClickOnARootSignSignals()

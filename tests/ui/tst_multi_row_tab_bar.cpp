@@ -73,15 +73,12 @@ private slots:
         bar.resize(bar.sizeHint());
         bar.show();
         QSignalSpy changed(&bar, &MultiRowTabBar::currentChanged);
-        QSignalSpy moved(&bar, &MultiRowTabBar::mouseMoved);
 
         QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(0).center());  // already selected
         QCOMPARE(changed.count(), 0);
         QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(6).center());
         QCOMPARE(bar.currentIndex(), 6);
         QCOMPARE(changed.count(), 1);
-        QTest::mouseMove(&bar, bar.tabRect(2).center());
-        QVERIFY(moved.count() > 0);
 
         const struct {
             Qt::Key key;

@@ -29,8 +29,9 @@ Calculator LineCalculator()
         c,
         {.formulaCaption = "Kaavat",
          .formulas = {"Suoran yleinen muoto:", kLineForm, "Kulmakerroin:", "k = \\frac{y_{2} - y_{1}}{x_{2} - x_{1}}",
-                      "Suuntakulma:  tan ß = k", "Suuntavektori:  \\vec{s} = b\\vec{i} - a\\vec{j}",
-                      "Normaalivektori:  \\vec{n} = a\\vec{i} + b\\vec{j}"},
+                      "Suuntakulma:  tan ß = k",
+                      "Suuntavektori:  \\overrightarrow{s} = b\\overrightarrow{i} - a\\overrightarrow{j}",
+                      "Normaalivektori:  \\overrightarrow{n} = a\\overrightarrow{i} + b\\overrightarrow{j}"},
          .figure = "analytic_suora",
          .explanation = {"Ohjelma ratkaisee suoran kulmakertoimen, suuntakulman sekä suoran ja koordinaattiakseleiden "
                          "rajaaman kolmion alan."}});

@@ -132,7 +132,7 @@ Calculator LinearPairCalculator()
     c.answers = {{.name = "txtYhtalopariVastausX", .label = Indexed(label, 6), .caption = "Vastaus x:"},
                  {.name = "txtYhtalopariVastausY", .label = Indexed(label, 7), .caption = "Vastaus y:"}};
     SetFrames(c, {.formulaCaption = "Yhtälöt",
-                  .formulas = {"ax + by = c", "dx + ey = f"},
+                  .formulas = {"\\cases{ax + by = c}{dx + ey = f}"},
                   .figure = "function_yhtalopari",
                   .explanation = {"Ohjelma ratkaisee yhtälöparin, kun kertoimet tunnetaan."}});
     c.messages = ReadingFaults(c);
