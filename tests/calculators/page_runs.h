@@ -186,6 +186,11 @@ inline void ExpectModesNameRealControlsAndModeZeroRestoresTheStart(const std::ve
                 fieldNames.insert(f.name);
             }
         }
+        for (const HeadingInfo& h : p.headings) opening[h.name] = h.caption;
+        std::string formulas;
+        for (const std::string& line : p.formulas) formulas += (formulas.empty() ? "" : "\n") + line;
+        opening[kFormulaView] = formulas;
+        opening[kFigureView] = p.figure;
         for (const ModeInfo& m : p.modes) {
             for (const LayoutChange& c : m.layout)
                 EXPECT_TRUE(opening.count(c.control) || fieldNames.count(c.control)) << c.control;

@@ -210,7 +210,7 @@ private slots:
     {
         QTest::addColumn<QString>("middle");
         QTest::addColumn<QString>("message");
-        QTest::newRow("non-positive") << "-2" << QString::fromStdString(ShowNonPositiveInputError().text);
+        QTest::newRow("non-positive") << "-2" << QString::fromStdString(NonPositiveInputMessage().text);
         QTest::newRow("not a number")
             << "x" << QString::fromStdString(ReporterMessage(BadInputsWording(), 13).text);
     }

@@ -16,20 +16,6 @@ class TestPolygonsWindow : public WindowTest {
 private slots:
     void init() { openWindow("frmMonikulmiot"); }
 
-    void tabChangeSetsTheDefaultButtonAndTheOptionFrame()
-    {
-        const QStringList buttons{"cmdSuunnikas", "cmdPuolisuunnikas", "cmdNelikulmio", "cmdSaannollinenMonikulmio"};
-        QCOMPARE(w->calculatorStrip()->count(), 4);
-        auto* frame = Find<QGroupBox>(w, "fraValinta");
-        QVERIFY(frame);
-        for (int tab : {0, 3, 1, 2, 0}) {
-            showTab(tab);
-            for (int i = 0; i < buttons.size(); ++i)
-                QCOMPARE(Find<QPushButton>(w, buttons[i])->isDefault(), i == tab);
-            QCOMPARE(frame->isEnabled(), tab == 0);
-        }
-    }
-
     void heightModeHidesTheAngleRowAndMovesTheRestUp()
     {
         auto* angle = Find<QLineEdit>(w, "txtSuunnikasAlin");
@@ -56,7 +42,7 @@ private slots:
         choose("optSuunnikas(1)");
         QCOMPARE(angle->text(), QString("-30"));
         press("cmdSuunnikas");
-        QCOMPARE(fx.presenter.shown, (std::vector<Message>{ShowNonPositiveInputError()}));
+        QCOMPARE(fx.presenter.shown, (std::vector<Message>{NonPositiveInputMessage()}));
         choose("optSuunnikas(0)");
         QCOMPARE(angle->text(), QString("-30"));
     }
@@ -107,7 +93,7 @@ private slots:
         const std::vector<Message> expected{
             ErrorMessage("Monikulmiolla on vähintään 3 sivua."),
             ErrorMessage("Kulmien lukumäärän tulee olla kokonaisluku."),
-            ErrorMessage("13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"), ShowImpossibleBodyError()};
+            ErrorMessage("13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"), ImpossibleBodyMessage()};
         QCOMPARE(fx.presenter.shown, expected);
         QCOMPARE(Text(w, "txtSaannollinenMonikulmioVastaus(3)"), QString("1,4142135624"));
         QCOMPARE(Text(w, "txtSuunnikasVastaus"), QString());

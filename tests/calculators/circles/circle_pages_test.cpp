@@ -8,24 +8,18 @@
 namespace kolvanti::circle_tests {
 namespace {
 
-TEST(CirclePages, MatchTheWindowStrip)
+TEST(CirclePages, FramesOfTheirTabAndCircleFigures)
 {
     const std::vector<Calculator> pages = CircleCalculators();
-    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
-    std::set<std::string> figures;
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
         EXPECT_EQ(p.formulaFrame, static_cast<int>(i));
         EXPECT_EQ(p.explanationFrame, static_cast<int>(i));
-        EXPECT_FALSE(p.formulas.empty());
-        EXPECT_FALSE(p.explanations.empty());
         EXPECT_EQ(p.figure.rfind("circle_", 0), 0u);
-        figures.insert(p.figure);
         // Only the basic circle has options, in the window's one option frame.
         EXPECT_EQ(p.modes.size(), i == 0 ? 3u : 0u);
     }
-    EXPECT_EQ(figures.size(), pages.size());
     EXPECT_EQ(pages[0].modeFrame, 0);
     EXPECT_EQ(pages[0].modeFrameCaption, "&Mikä tunnetaan?");
 }

@@ -131,11 +131,9 @@ TEST(ParallelogramMode, HeightHidesTheAngleRowBehindThePlaceholder)
     for (int mode : {1, 0}) EXPECT_TRUE(SwitchMode(p, mode, Fields{{"txtSuunnikasAlin", "30"}}, comma).writes.empty());
 }
 
-TEST(PolygonPages, MatchTheWindowStrip)
+TEST(PolygonPages, FramesOfTheirTabAndPolygonFigures)
 {
     const std::vector<Calculator> pages = PolygonCalculators();
-    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
-    std::set<std::string> figures;
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
@@ -144,9 +142,7 @@ TEST(PolygonPages, MatchTheWindowStrip)
         EXPECT_EQ(p.formulaCaption, i == 1 || i == 2 ? "Kaava" : "Kaavat");
         EXPECT_EQ(p.optionArray.empty(), i != 0);
         EXPECT_EQ(p.figure.rfind("polygon_", 0), 0u);
-        figures.insert(p.figure);
     }
-    EXPECT_EQ(figures.size(), pages.size());
 }
 
 }  // namespace

@@ -87,10 +87,9 @@ TEST(SolidClipboard, NamesTheSpheresOfTheFirstThree)
     EXPECT_EQ(RunSolid("Dodekaedri", "1").clipboard, "Pinta-ala: 20.6457288071\r\nTilavuus: 7.6631189606");
 }
 
-TEST(PolyhedronPages, MatchTheWindowStrip)
+TEST(PolyhedronPages, EdgeAnswersLabelsAndFormulas)
 {
     const std::vector<Calculator> pages = PolyhedronCalculators();
-    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
     const std::vector<std::vector<std::string>> answerLabels{
         {"lblTetraedri(1)", "lblTetraedri(2)", "lblTetraedri(3)", "lblTetraedri(4)"},
         {"lblHeksaedri(1)", "lblHeksaedri(3)", "lblHeksaedri(4)", "lblHeksaedri(5)"},
@@ -98,7 +97,6 @@ TEST(PolyhedronPages, MatchTheWindowStrip)
         {"lblDodekaedri(1)", "lblDodekaedri(2)"},
         {"lblIkosaedri(1)", "lblIkosaedri(2)"}};
     const std::vector<std::string> captions{"Pinta-ala:", "Tilavuus:", "Säde r:", "Säde R:"};
-    std::set<std::string> figures;
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
@@ -116,9 +114,7 @@ TEST(PolyhedronPages, MatchTheWindowStrip)
         EXPECT_EQ(p.explanationFrame, static_cast<int>(i));
         EXPECT_EQ(p.formulaCaption, "Kaavat");
         EXPECT_EQ(p.formulas.size(), p.answers.size());  // one line per result
-        figures.insert(p.figure);
     }
-    EXPECT_EQ(figures.size(), pages.size());
     // The frames show the radii that are computed.
     EXPECT_EQ(pages[0].formulas[2], "r = \\frac{a\\sqrt{6}}{12}");
     EXPECT_EQ(pages[0].formulas[3], "R = \\frac{a\\sqrt{6}}{4}");

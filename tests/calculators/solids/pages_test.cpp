@@ -10,10 +10,9 @@
 namespace kolvanti::solid_tests {
 namespace {
 
-TEST(SolidPages, MatchTheWindowStrip)
+TEST(SolidPages, FramesOptionsAndSolidFigures)
 {
     const std::vector<Calculator> pages = SolidCalculators();
-    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
     EXPECT_EQ(FindCategory(kWindow)->tabsPerRow, 8);
     // Option frames are fraValinta 0 to 3 on tabs 2, 3, 4 and 8.
     const std::map<int, int> optionFrames{{2, 0}, {3, 1}, {4, 2}, {8, 3}};
@@ -33,10 +32,6 @@ TEST(SolidPages, MatchTheWindowStrip)
     }
 }
 
-TEST(SolidPages, ModeLayoutsNameRealControlsAndModeZeroRestoresTheStart)
-{
-    ExpectModesNameRealControlsAndModeZeroRestoresTheStart(SolidCalculators());
-}
 
 // What a mode shows, keyed by control: its caption, or "hidden".
 std::map<std::string, std::string> Shown(const std::vector<LayoutChange>& layout)

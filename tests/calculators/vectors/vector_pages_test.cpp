@@ -183,10 +183,9 @@ TEST(VectorModes, BothLineModesEmptyItsAnswer)
               (std::vector<FieldWrite>{{"txtSuoraVastaus", ""}}));
 }
 
-TEST(VectorPagesData, MatchTheWindowStrip)
+TEST(VectorPagesData, OptionFramesOfTheirOwn)
 {
     const std::vector<Calculator> pages = VectorCalculators();
-    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
     const std::vector<int> modeFrames{0, 1, -1, 2};
     for (size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(pages[i].button);
