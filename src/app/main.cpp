@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
-#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,9 +40,7 @@ int main(int argc, char* argv[])
     kolvanti::AppServices services(kolvanti::SettingsStore(), presenter, format,
                                    kolvanti::HelpFilePath(QCoreApplication::applicationDirPath()));
 
-    auto* window = new kolvanti::CategoryWindow(kolvanti::Categories().front(), services);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) window->placeWithin(screen->availableGeometry());
-    window->show();
+    auto* window = kolvanti::CategoryWindow::OpenAtStart(services);
     kolvanti::ProbeStartupIfAsked(window);
     return app.exec();
 }

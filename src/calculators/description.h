@@ -23,6 +23,9 @@ struct FieldInfo {
     // field. Row -1 stacks the fields one to a row in the usual column.
     int row = -1;
     int column = 0;
+    // What a screen reader says for the field where its caption alone does not
+    // tell it from another ("Vastaus:" thrice); empty: taken from the caption.
+    std::string spoken;
 };
 
 // A label of its own in a cell grid: a heading over a row or a group of fields.

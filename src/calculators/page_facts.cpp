@@ -53,6 +53,11 @@ std::string CaptionIn(const Calculator& page, int mode, const FieldInfo& field)
     return PlainCaption(ModeCaption(page, mode, field.label, field.caption));
 }
 
+std::string LabelCaptionIn(const Calculator& page, int mode, const FieldInfo& field)
+{
+    return ModeCaption(page, mode, field.label, field.caption);
+}
+
 std::string CaptionIn(const Calculator& page, int mode, const HeadingInfo& heading)
 {
     return PlainCaption(ModeCaption(page, mode, heading.name, heading.caption));

@@ -25,6 +25,8 @@ bool ShownIn(const Calculator& page, int mode, std::string_view control);
 std::string CaptionIn(const Calculator& page, int mode, const FieldInfo& field);
 std::string ButtonCaptionIn(const Calculator& page, int mode);
 std::string CaptionIn(const Calculator& page, int mode, const HeadingInfo& heading);
+// A field's caption in a mode as its label shows it, mnemonic and colon included.
+std::string LabelCaptionIn(const Calculator& page, int mode, const FieldInfo& field);
 
 // The fields that hold an angle in the user's unit in a mode.
 const std::vector<std::string>& AnglesIn(const Calculator& page, int mode);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "calculators/page_facts.h"
 
 namespace kolvanti {
 
@@ -148,7 +149,8 @@ Outcome RunCalculator(const Calculator& calculator, const Inputs& inputs)
 }
 
 Outcome SwitchMode(const Calculator& calculator, int mode,
-                   const std::map<std::string, std::string, std::less<>>& fields, const NumberFormat& format)
+                   const std::map<std::string, std::string, std::less<>>& fields, const NumberFormat& format,
+                   std::optional<int> previous)
 {
     Outcome outcome;
     if (mode < 0 || mode >= static_cast<int>(calculator.modes.size())) return outcome;
@@ -190,6 +192,14 @@ Outcome SwitchMode(const Calculator& calculator, int mode,
         if (textOf(field).empty()) outcome.writes.push_back({field, kPlaceholder});
     }
     for (const std::string& field : selected.clearedFields) outcome.writes.push_back({field, ""});
+    if (previous && *previous != mode) {
+        for (const FieldInfo& answer : calculator.answers) {
+            const bool cleared = std::any_of(outcome.writes.begin(), outcome.writes.end(),
+                                             [&](const FieldWrite& w) { return w.field == answer.name; });
+            if (!cleared && CaptionIn(calculator, *previous, answer) != CaptionIn(calculator, mode, answer))
+                outcome.writes.push_back({answer.name, ""});
+        }
+    }
     outcome.layout = selected.layout;
     return outcome;
 }

@@ -130,9 +130,11 @@ void CheckFieldNames(bool on);
 Outcome RunCalculator(const Calculator& calculator, const Inputs& inputs);
 
 // What selecting option element `mode` does: its captions and rows, and the
-// placeholder put into or taken out of hidden fields. Computes nothing.
+// placeholder put into or taken out of hidden fields. Computes nothing. Coming
+// from mode `previous`, it also empties each answer whose caption it changes:
+// the number there answered another question.
 Outcome SwitchMode(const Calculator& calculator, int mode,
                    const std::map<std::string, std::string, std::less<>>& fields,
-                   const NumberFormat& format);
+                   const NumberFormat& format, std::optional<int> previous = std::nullopt);
 
 }  // namespace kolvanti

@@ -51,13 +51,24 @@ LoadedSettings SettingsStore::load() const
 
 std::optional<Message> SettingsStore::save(const Settings& settings) const
 {
-    QSettings s(path_, QSettings::IniFormat);
-    s.beginGroup(kGroup);
-    s.setValue(kAngleKey, settings.angleUnit == AngleUnit::Degrees ? "1" : "2");
-    s.setValue(kClipboardKey, settings.copyResults ? "1" : "2");
-    s.endGroup();
-    s.sync();
-    if (s.status() != QSettings::NoError) return TrapMessage(kFileAccessError);
+    const QString angle = settings.angleUnit == AngleUnit::Degrees ? "1" : "2";
+    const QString clipboard = settings.copyResults ? "1" : "2";
+    {
+        QSettings s(path_, QSettings::IniFormat);
+        s.beginGroup(kGroup);
+        s.setValue(kAngleKey, angle);
+        s.setValue(kClipboardKey, clipboard);
+        s.endGroup();
+        s.sync();
+        // The status would also keep a format error from reading an unreadable
+        // file that this write has just replaced: the stored file tells.
+        if (s.status() == QSettings::AccessError) return TrapMessage(kFileAccessError);
+    }
+    QSettings written(path_, QSettings::IniFormat);
+    written.beginGroup(kGroup);
+    if (written.status() != QSettings::NoError || written.value(kAngleKey).toString() != angle ||
+        written.value(kClipboardKey).toString() != clipboard)
+        return TrapMessage(kFileAccessError);
     return std::nullopt;
 }
 

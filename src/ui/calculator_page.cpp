@@ -12,9 +12,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calculators/page_facts.h"
+#include "ui/caption_label.h"
 #include "ui/figure_view.h"
 #include "ui/formula_text.h"
 #include "ui/formula_view.h"
+#include "ui/page_names.h"
 #include "ui/ui_support.h"
 
 namespace kolvanti {
@@ -22,6 +25,8 @@ namespace kolvanti {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kUnitCell = "unitCell";  // a field's cell shared with its angle unit
 
 // Frames are window-wide arrays: element n of "fraKaava" is "fraKaava(n)".
 QString Element(const char* array, int index)
@@ -40,7 +45,6 @@ void SetCaption(QWidget& w, const QString& caption)
 {
     if (auto* label = qobject_cast<QLabel*>(&w)) {
         label->setText(caption);
-        if (label->buddy()) label->buddy()->setAccessibleName(PlainCaption(caption));
     }
     else if (auto* button = qobject_cast<QAbstractButton*>(&w))
         button->setText(caption);
@@ -102,7 +106,12 @@ void ApplyOutcome(QWidget& page, const Outcome& outcome, QWidget* window)
         QWidget* w = FindControl<QWidget>(page, window, change.control);
         if (!w) continue;
         if (change.caption) SetCaption(*w, Q(*change.caption));
-        if (change.visible) w->setVisible(*change.visible);
+        if (change.visible) {
+            w->setVisible(*change.visible);
+            // A field's row closes only when the cell it shares with its unit hides too.
+            QWidget* cell = w->parentWidget();
+            if (cell && cell->property(kUnitCell).toBool()) cell->setVisible(*change.visible);
+        }
     }
 }
 
@@ -120,6 +129,61 @@ CalculatorPage::CalculatorPage(const Calculator& calculator, PageHost& host, QWi
     page->addWidget(buildExplanationFrame(), 1, 0, 1, 2);
     page->setRowStretch(0, 1);
     page->setColumnStretch(1, 1);
+    nameFields(0);
+    showAngleUnits();
+}
+
+void CalculatorPage::nameFields(int mode)
+{
+    for (const auto& [field, name] : SpokenFieldNames(calculator_, mode))
+        if (auto* edit = findChild<QLineEdit*>(Q(field))) edit->setAccessibleName(name);
+}
+
+void CalculatorPage::showAngleUnits()
+{
+    // The unit the user has chosen, beside the fields that hold an angle in this mode.
+    const QString unit = host_.shownAngleUnit() == AngleUnit::Degrees ? QStringLiteral("°") : QStringLiteral("rad");
+    for (QLabel* label : units_) {
+        const std::string field = label->property("field").toString().toStdString();
+        label->setText(unit);
+        label->setVisible(HoldsAngle(calculator_, mode(), field));
+    }
+}
+
+QWidget* CalculatorPage::withUnit(QLineEdit* edit)
+{
+    // A field that holds an angle in some mode shares its cell with a small unit label.
+    bool angle = false;
+    for (int mode = 0; mode < ModeCount(calculator_); ++mode)
+        angle = angle || HoldsAngle(calculator_, mode, edit->objectName().toStdString());
+    if (!angle) return edit;
+    auto* cell = new QWidget(this);
+    cell->setProperty(kUnitCell, true);
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(fontMetrics().averageCharWidth() / 2);
+    edit->setParent(cell);
+    row->addWidget(edit, 1);
+    auto* unit = new QLabel(cell);
+    unit->setObjectName("lblYksikko_" + edit->objectName());
+    unit->setProperty("field", edit->objectName());
+    unit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("rad")));
+    // Its room stays when a mode hides it, so the fields do not move.
+    QSizePolicy keep = unit->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    unit->setSizePolicy(keep);
+    unit->setAccessibleName(QStringLiteral("Kulman yksikkö"));
+    row->addWidget(unit);
+    units_.push_back(unit);
+    return cell;
+}
+
+void CalculatorPage::keepRoom(QGridLayout& grid, int column, QWidget* cell)
+{
+    // A field with its unit is the column's widest; the column keeps that width
+    // when a mode hides the field, so the others do not move.
+    if (cell->property(kUnitCell).toBool())
+        grid.setColumnMinimumWidth(column, std::max(grid.columnMinimumWidth(column), cell->minimumSizeHint().width()));
 }
 
 QLineEdit* CalculatorPage::addField(const FieldInfo& f, bool answer, int width)
@@ -135,11 +199,10 @@ QLineEdit* CalculatorPage::addField(const FieldInfo& f, bool answer, int width)
 
 QLabel* CalculatorPage::addCaption(const FieldInfo& f, QLineEdit* buddy)
 {
-    auto* label = new QLabel(Q(f.caption), this);
+    auto* label = new CaptionLabel(Q(f.caption), this);
     label->setObjectName(Q(f.label));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(buddy);
-    buddy->setAccessibleName(PlainCaption(label->text()));
     return label;
 }
 
@@ -154,7 +217,9 @@ int CalculatorPage::addRows(QGridLayout& grid, int row, const std::vector<FieldI
     for (const FieldInfo& f : fields) {
         QLineEdit* edit = addField(f, answers, answerWidth());
         grid.addWidget(addCaption(f, edit), row, 0);
-        grid.addWidget(edit, row, 1);
+        QWidget* cell = withUnit(edit);
+        grid.addWidget(cell, row, 1);
+        keepRoom(grid, 1, cell);
         ++row;
     }
     return row;
@@ -165,16 +230,27 @@ QLayout* CalculatorPage::buildCellGrid(const std::vector<FieldInfo>& fields, boo
     // Cells of a caption and its field, several to a row; headings span cells.
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(fontMetrics().averageCharWidth());
-    const int width = answers ? answerWidth() : fontMetrics().horizontalAdvance(QStringLiteral("-0.00000000000000"));
+    // Inputs: room for 16 digits with a sign and a decimal sign, beside the
+    // field's own frame and margins.
+    const int width = answers ? answerWidth()
+                              : fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000")) +
+                                    2 * fontMetrics().averageCharWidth();
     for (const FieldInfo& f : fields) {
         QLineEdit* edit = addField(f, answers, width);
         grid->addWidget(addCaption(f, edit), std::max(0, f.row), 2 * f.column);
-        grid->addWidget(edit, std::max(0, f.row), 2 * f.column + 1);
+        QWidget* cell = withUnit(edit);
+        grid->addWidget(cell, std::max(0, f.row), 2 * f.column + 1);
+        keepRoom(*grid, 2 * f.column + 1, cell);
+        // A caption column keeps the width of its widest caption in any mode.
+        grid->setColumnMinimumWidth(2 * f.column, std::max(grid->columnMinimumWidth(2 * f.column),
+                                                           WidestCaption(font(), calculator_, fields, f.column)));
     }
     for (const HeadingInfo& h : calculator_.headings) {
         if (h.answers != answers) continue;
         auto* label = new QLabel(Q(h.caption), this);
         label->setObjectName(Q(h.name));
+        // A table of numbers in columns is read down its columns.
+        if (label->text().contains(u'\n')) label->setAccessibleName(ColumnsRead(label->text()));
         grid->addWidget(label, h.row, 2 * h.column, 1, 2 * h.span);
     }
     if (!answers && calculator_.centreInputs) {
@@ -229,10 +305,18 @@ QLayout* CalculatorPage::buildFieldColumn()
     line->setObjectName(Q("lin" + stem));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
+    line->setHidden(calculator_.answers.empty());  // it parts the button from answers
     grid->addWidget(line, row++, 0, 1, 2);
 
     if (!AnyCell(calculator_.answers)) addRows(*grid, row, calculator_.answers, true);
     grid->setColumnStretch(1, 1);
+    // The caption column keeps the width of its widest caption in any mode, so
+    // a mode switch moves nothing sideways.
+    std::vector<FieldInfo> stacked;
+    for (const auto* list : {&calculator_.inputs, &calculator_.answers})
+        for (const FieldInfo& f : *list)
+            if (f.row < 0) stacked.push_back(f);
+    grid->setColumnMinimumWidth(0, WidestCaption(font(), calculator_, stacked, -1));
     column->addLayout(grid);
     if (AnyCell(calculator_.answers)) column->addLayout(buildCellGrid(calculator_.answers, true));
     return column;
@@ -336,9 +420,13 @@ std::map<std::string, std::string, std::less<>> CalculatorPage::inputTexts() con
 void CalculatorPage::selectMode(int element)
 {
     if (element < 0 || element >= static_cast<int>(options_.size())) return;
+    const int previous = shownMode_;
     options_[static_cast<size_t>(element)]->setChecked(true);
+    shownMode_ = element;
     ensureFormula();  // a mode may change the formula and the figure
-    ApplyOutcome(*this, SwitchMode(calculator_, element, inputTexts(), host_.numberFormat()));
+    ApplyOutcome(*this, SwitchMode(calculator_, element, inputTexts(), host_.numberFormat(), previous));
+    nameFields(element);
+    showAngleUnits();
 }
 
 void CalculatorPage::calculate()
@@ -356,6 +444,7 @@ void CalculatorPage::calculate()
     };
     if (outcome.messagesFirst) showMessages();
     ApplyOutcome(*this, outcome, window());
+    if (!outcome.layout.empty()) nameFields(mode());
     if (!outcome.messagesFirst) showMessages();
     if (outcome.clipboard) {
         // The copy choice is read when it is needed, as the angle unit is.

@@ -35,6 +35,7 @@ public:
     int mode() const;  // the checked option element
     void focusFirstInput();  // the first input the page shows
     void ensureFormula();    // makes the formula and the figure if the page has not been shown yet
+    void showAngleUnits();   // after a mode switch or a change of the settings
 
 signals:
     void formulaBuilt(QWidget* formulaView);
@@ -48,6 +49,9 @@ protected:
 
 private:
     QLineEdit* addField(const FieldInfo& field, bool answer, int width);
+    QWidget* withUnit(QLineEdit* field);
+    static void keepRoom(QGridLayout& grid, int column, QWidget* cell);
+    void nameFields(int mode);
     QLabel* addCaption(const FieldInfo& field, QLineEdit* buddy);
     int answerWidth() const;
     int addRows(QGridLayout& grid, int row, const std::vector<FieldInfo>& fields, bool answers);
@@ -65,6 +69,8 @@ private:
     QGroupBox* formulaFrame_ = nullptr;
     bool formulaBuilt_ = false;
     std::vector<QRadioButton*> options_;
+    int shownMode_ = 0;  // the mode whose captions are on the page
+    std::vector<QLabel*> units_;  // angle units beside fields
 };
 
 }  // namespace kolvanti

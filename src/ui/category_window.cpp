@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
@@ -88,6 +90,8 @@ CategoryWindow::CategoryWindow(const Category& category, AppServices& services, 
     setAttribute(Qt::WA_DeleteOnClose);
     buildMenus();
     setCentralWidget(buildWorkArea());
+    // The title is the same in every window; a screen reader also hears the category.
+    setAccessibleName(QStringLiteral("%1 – %2").arg(kWindowTitle, bottomStrip_->tabText(category.index)));
 
     // Enter computes on every page, also from a text field.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -126,6 +130,31 @@ void CategoryWindow::placeWithin(const QRect& available)
     move(PlacedTopLeft(frameGeometry().size(), available));
 }
 
+CategoryWindow* CategoryWindow::OpenAtStart(AppServices& services)
+{
+    auto* window = new CategoryWindow(Categories().front(), services);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) window->placeWithin(screen->availableGeometry());
+    window->show();
+    // Now that its frame is known, the whole window goes on the screen.
+    if (screen) window->keepWithin(screen->availableGeometry());
+    return window;
+}
+
+void CategoryWindow::keepWithin(const QRect& available)
+{
+    // The frame is known once the window is shown; before that it is taken as
+    // nothing and the window is fitted again after showing.
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    const QSize room = (available.size() - decoration).expandedTo(QSize(1, 1));
+    if (size().width() > room.width() || size().height() > room.height())
+        resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+    const QRect frame = frameGeometry();
+    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != frame.topLeft()) move(x, y);
+}
+
 void CategoryWindow::buildMenus()
 {
     for (const MenuInfo& info : Menus()) {
@@ -161,6 +190,9 @@ QWidget* CategoryWindow::buildWorkArea()
     homeLink_->setObjectName("lblStatusBarKotisivut");
     auto* notice = new QLabel("Vapaa koulumatematiikan laskin");
     notice->setObjectName("lblStatusBarCopyright");
+    // On a small screen the bar's texts give way rather than widen the window.
+    notice->setMinimumWidth(1);
+    homeLink_->setMinimumWidth(1);
     // A plain bar: a platform status bar would make a size grip the window does
     // not use, and that alone costs a noticeable part of the start.
     auto* status = new QFrame;
@@ -170,9 +202,22 @@ QWidget* CategoryWindow::buildWorkArea()
     statusLayout->addWidget(homeLink_, 1);
     statusLayout->addWidget(notice);
 
+    // A page larger than the window scrolls rather than pushing the window off
+    // a small screen; the field with the focus is scrolled into view.
+    scroller_ = new QScrollArea;
+    scroller_->setObjectName("scrSivu");
+    scroller_->setWidgetResizable(true);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidget(pages_);
+    // Its scroll bars alone would ask for more height than a small screen has to spare.
+    scroller_->setMinimumSize(fontMetrics().averageCharWidth() * 20, fontMetrics().height() * 3);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && pages_->isAncestorOf(now)) scrollIntoView(now);
+    });
+
     auto* pageArea = new QWidget;
     auto* pageLayout = new QVBoxLayout(pageArea);
-    pageLayout->addWidget(pages_);
+    pageLayout->addWidget(scroller_);
     auto* categoryPage = new QWidget;
     auto* categoryLayout = new QVBoxLayout(categoryPage);
     // Thin margins between the nested strips leave their width to the tabs.
@@ -197,7 +242,7 @@ QWidget* CategoryWindow::buildWorkArea()
     // A strip is its tab rows and its page's bare area: the link turns blue over
     // any of it that no control covers.
     stripSurfaces_ = {topStrip_, bottomStrip_, bottomPane, categoryPage, pageArea, pages_,
-                      topStrip_->parentWidget()};
+                      topStrip_->parentWidget(), scroller_, scroller_->viewport()};
     for (int i = 0; i < pages_->count(); ++i) stripSurfaces_ << pages_->widget(i);
     for (QWidget* surface : stripSurfaces_) watchAsStrip(surface);
     return area;
@@ -208,6 +253,18 @@ void CategoryWindow::watchAsStrip(QWidget* surface)
     if (!stripSurfaces_.contains(surface)) stripSurfaces_ << surface;
     surface->setMouseTracking(true);
     surface->installEventFilter(this);
+}
+
+void CategoryWindow::scrollIntoView(QWidget* control)
+{
+    // The whole control, not only a text field's cursor, with a little air; of
+    // one wider or taller than the view, its beginning.
+    const QRect r(control->mapTo(pages_, QPoint(0, 0)), control->size());
+    const int air = fontMetrics().averageCharWidth() / 2;
+    const QSize view = scroller_->viewport()->size();
+    const int w = std::min(r.width(), view.width()), h = std::min(r.height(), view.height());
+    const int airX = std::clamp((view.width() - w) / 2, 0, air), airY = std::clamp((view.height() - h) / 2, 0, air);
+    scroller_->ensureVisible(r.left() + w / 2, r.top() + h / 2, (w + 1) / 2 + airX, (h + 1) / 2 + airY);
 }
 
 CalculatorPage* CategoryWindow::page(int tab)
@@ -269,9 +326,15 @@ void CategoryWindow::selectTab(int index)
 CategoryWindow* CategoryWindow::switchTo(int index)
 {
     if (index == category_.index || index < 0 || index >= int(Categories().size())) return nullptr;
+    // The new window takes this one's place and size, as far as the screen
+    // this one is on lets it lie wholly on that screen.
     auto* target = new CategoryWindow(Categories()[index], services_);
+    target->resize(size());
     target->move(pos());
+    const QRect available = screen() ? screen()->availableGeometry() : QRect();
+    if (available.isValid()) target->keepWithin(available);
     target->show();
+    if (available.isValid()) target->keepWithin(available);
     switching_ = true;
     close();
     return target;
@@ -306,7 +369,13 @@ void CategoryWindow::paste()
     if (field && !field->isReadOnly()) field->insert(QGuiApplication::clipboard()->text());
 }
 
-void CategoryWindow::openSettings() { SettingsDialog::showModal(services_, this); }
+void CategoryWindow::openSettings()
+{
+    SettingsDialog::showModal(services_, this);
+    for (CalculatorPage* built : findChildren<CalculatorPage*>()) built->showAngleUnits();
+}
+
+AngleUnit CategoryWindow::shownAngleUnit() { return services_.settingsStore().load().settings.angleUnit; }
 
 void CategoryWindow::openAbout() { AboutDialog::showModal(services_, this); }
 
@@ -328,6 +397,10 @@ void CategoryWindow::closeEvent(QCloseEvent* event)
 
 bool CategoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The scroll area learns of a page that grew (its formula is made when it
+    // is first shown) only when told.
+    if (watched == pages_ && event->type() == QEvent::LayoutRequest)
+        QCoreApplication::postEvent(scroller_, new QEvent(QEvent::LayoutRequest));
     if (event->type() == QEvent::MouseMove && stripSurfaces_.contains(qobject_cast<QWidget*>(watched))) {
         QWidget* under = QApplication::widgetAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         if (!under || stripSurfaces_.contains(under)) homeLink_->setColor(LinkLabel::kIdle);

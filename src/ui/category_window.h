@@ -8,6 +8,7 @@
 #include "calculators/registry.h"
 #include "ui/page_host.h"
 
+class QScrollArea;
 class QStackedWidget;
 
 namespace kolvanti {
@@ -19,9 +20,9 @@ class MultiRowTabBar;
 
 inline constexpr const char* kWindowTitle = "Zuvarededeza KOLVANTI 2.3";
 
-// Every category window opens at this size, so a category switch never moves or
-// resizes anything. It holds the largest page of any category and fits a laptop
-// screen with its panel and title bar.
+// Every category window opens at this size on a large screen. It holds the
+// largest page of any category and fits a laptop screen with its panel and
+// title bar; a smaller screen gets a smaller window whose pages scroll.
 inline constexpr QSize kSharedSize(1180, 660);
 
 // The shape all eight category windows share: the category strip `tabAlin`,
@@ -40,9 +41,16 @@ public:
     CalculatorPage* page(int tab);        // made when first asked for (a tab's first showing)
     void buildAllPages();                 // every page now, as tests and tools want them
 
+    // The start-up window: the first category, centred on the primary screen.
+    static CategoryWindow* OpenAtStart(AppServices& services);
+
     // Fits the window into a screen's available area and centres it there.
     void placeWithin(const QRect& available);
     static QPoint PlacedTopLeft(const QSize& frame, const QRect& available);
+    // Moves and shrinks the window the least needed to lie wholly on `available`.
+    void keepWithin(const QRect& available);
+    QScrollArea* pageScroller() const { return scroller_; }  // the pages scroll in it
+    void scrollIntoView(QWidget* control);  // a control of a page; the focus does it itself
 
     // Opens the category at `index` where this window stands and closes this one.
     // Returns the new window, or nullptr when nothing changes.
@@ -52,6 +60,7 @@ public:
     NumberFormat numberFormat() const override;
     void showMessage(const Message& message) override;
     void setClipboardText(const QString& text) override;
+    AngleUnit shownAngleUnit() override;
 
 public slots:
     void cut();
@@ -76,9 +85,10 @@ private:
     MultiRowTabBar* bottomStrip_ = nullptr;
     MultiRowTabBar* topStrip_ = nullptr;
     QStackedWidget* pages_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
     LinkLabel* homeLink_ = nullptr;
-    QList<QKeySequence> windowKeys_;
-    QList<QWidget*> stripSurfaces_;  // where the mouse is over a tab strip  // keys the window's commands take from text fields
+    QList<QKeySequence> windowKeys_;  // keys the window's commands take from text fields
+    QList<QWidget*> stripSurfaces_;  // where the mouse is over a tab strip
     bool switching_ = false;
 };
 

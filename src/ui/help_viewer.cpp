@@ -1,6 +1,7 @@
 #include "ui/help_viewer.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -52,6 +53,14 @@ HelpViewer* HelpViewer::open(const QString& file, const QString& topic)
 void HelpViewer::closeInstance()
 {
     if (Instance()) Instance()->close();
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void HelpViewer::load(const QString& file)

@@ -18,6 +18,9 @@ public:
     QTextBrowser* browser() const { return browser_; }
     QString topic() const { return topic_; }  // the section last asked for
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;  // Esc closes, as in the program's dialogs
+
 private:
     HelpViewer();
     void load(const QString& file);

@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "ui/ui_support.h"
+
 namespace kolvanti {
 
 LinkLabel::LinkLabel(const QString& text, QUrl target, QWidget* parent)
@@ -25,10 +27,7 @@ void LinkLabel::setColor(const QColor& color)
 
 QColor LinkLabel::shownColor() const
 {
-    if (palette().color(backgroundRole()).lightness() >= 128) return color_;
-    QColor light = color_.toHsl();
-    light.setHsl(light.hslHue(), light.hslSaturation(), std::max(light.lightness(), 170));
-    return light.toRgb();
+    return Readable(color_, palette().color(backgroundRole()));
 }
 
 void LinkLabel::paintEvent(QPaintEvent*)

@@ -19,7 +19,7 @@ public:
 
     QColor color() const { return color_; }  // as named above, whatever the theme
     void setColor(const QColor& color);
-    QColor shownColor() const;  // lightened on a dark background so it stays readable
+    QColor shownColor() const;  // lightened or darkened against the background until readable
     QUrl target() const { return target_; }
 
 protected:

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "core/captions.h"
+#include "ui/tab_strip_accessible.h"
+#include "ui/ui_support.h"
 
 namespace kolvanti {
 namespace {
@@ -15,11 +17,24 @@ namespace {
 constexpr int kPadX = 8;
 constexpr int kPadY = 6;
 constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+constexpr int kNarrowestTab = 5;  // average characters of text a tab keeps on a small screen
+constexpr int kSmallScreenWidth = 80;  // average characters across the smallest screen we fit
+
+// Captions wrap between words; a word wider than the tab also breaks inside,
+// so that a small screen cuts no text off.
+int TextFlags(const QFontMetrics& fm, const QString& caption, int textWidth)
+{
+    for (const QString& word : QString::fromStdString(WithoutMnemonics(caption.toStdString())).split(u' ')) {
+        if (fm.horizontalAdvance(word) > textWidth) return (kTextFlags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
+    }
+    return kTextFlags;
+}
 
 }  // namespace
 
 MultiRowTabBar::MultiRowTabBar(QWidget* parent) : QWidget(parent)
 {
+    InstallTabStripAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);  // the status-bar link turns back to blue over the strips
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -50,6 +65,7 @@ void MultiRowTabBar::setCurrentIndex(int index)
     if (index < 0 || index >= count() || index == current_) return;
     current_ = index;
     update();
+    AnnounceSelectedTab(*this);
     emit currentChanged(index);
 }
 
@@ -75,7 +91,7 @@ int MultiRowTabBar::measureRowHeight(int width) const
     const int textWidth = std::max(1, width / perRow_ - 2 * kPadX);
     int text = fm.height();
     for (const QString& c : captions_) {
-        text = std::max(text, fm.boundingRect(QRect(0, 0, textWidth, 1000), kTextFlags, c).height());
+        text = std::max(text, fm.boundingRect(QRect(0, 0, textWidth, 1000), TextFlags(fm, c, textWidth), c).height());
     }
     return text + 2 * kPadY;
 }
@@ -116,16 +132,27 @@ QSize MultiRowTabBar::sizeHint() const
 
 QSize MultiRowTabBar::minimumSizeHint() const
 {
-    const QFontMetrics fm = fontMetrics();
-    int widest = 0;
-    for (const QString& c : captions_) {
-        for (const QString& word : QString::fromStdString(WithoutMnemonics(c.toStdString())).split(u' ')) {
-            widest = std::max(widest, fm.horizontalAdvance(word));
-        }
-    }
-    // The text needs only the inner padding it is drawn with.
-    const int w = perRow_ * (widest + kPadX);
-    return {w, heightForWidth(w)};
+    // A few characters a tab: the strip must not push the window off a small
+    // screen, and its captions wrap into as many lines as they need.
+    const int w = perRow_ * (kNarrowestTab * fontMetrics().averageCharWidth() + 2 * kPadX);
+    // The height the strip needs as wide as a small screen makes it, not at its
+    // very narrowest, where every caption would stand a letter or two a line.
+    return {w, heightForWidth(std::max(w, kSmallScreenWidth * fontMetrics().averageCharWidth()))};
+}
+
+QRect MultiRowTabBar::markerRect(const QRect& tab) const
+{
+    const int thickness = std::max(2, fontMetrics().height() / 5);
+    return QRect(tab.left() + 2, tab.top() + 1, tab.width() - 4, thickness);
+}
+
+QColor MultiRowTabBar::markerColor() const
+{
+    // Some themes draw the selected tab barely apart from the others: a bar in
+    // the highlight colour marks it, at least 3:1 against the tabs around it.
+    const QPalette& pal = palette();
+    QColor marker = Readable(pal.color(QPalette::Highlight), pal.color(QPalette::Window), 3.0);
+    return Readable(marker, pal.color(QPalette::Button), 3.0);
 }
 
 QRect MultiRowTabBar::textRect(const QRect& tab) const { return tab.adjusted(kPadX / 2, kPadY / 2, -kPadX / 2, -kPadY / 2); }
@@ -146,8 +173,10 @@ void MultiRowTabBar::paintEvent(QPaintEvent*)
         if (i == current_) opt.state |= QStyle::State_Selected;
         if (i == current_ && hasFocus()) opt.state |= QStyle::State_HasFocus;
         style()->drawControl(QStyle::CE_TabBarTabShape, &opt, &p, this);
+        if (i == current_) p.fillRect(markerRect(opt.rect), markerColor());
         const QRect text = textRect(opt.rect);
-        style()->drawItemText(&p, text, kTextFlags, palette(), isEnabled(), captions_[i], QPalette::WindowText);
+        const int flags = TextFlags(fontMetrics(), captions_[i], std::max(1, width() / perRow_ - 2 * kPadX));
+        style()->drawItemText(&p, text, flags, palette(), isEnabled(), captions_[i], QPalette::WindowText);
         if (i == current_ && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);

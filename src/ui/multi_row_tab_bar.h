@@ -27,6 +27,8 @@ public:
     QRect tabRect(int index) const;
     int visualRow(int index) const;  // 0 is the top row
     int tabAt(const QPoint& pos) const;
+    QRect markerRect(const QRect& tab) const;  // the bar that marks the selected tab
+    QColor markerColor() const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -17,6 +17,9 @@ public:
     virtual NumberFormat numberFormat() const = 0;
     virtual void showMessage(const Message& message) = 0;
     virtual void setClipboardText(const QString& text) = 0;  // replaces the clipboard
+    // The angle unit to show beside angle fields: read quietly, since showing
+    // it is no use of the settings that would report a bad stored value.
+    virtual AngleUnit shownAngleUnit() { return currentSettings().angleUnit; }
 };
 
 }  // namespace kolvanti

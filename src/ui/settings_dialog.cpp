@@ -72,6 +72,8 @@ SettingsDialog::SettingsDialog(AppServices& services, QWidget* parent) : QDialog
     const Settings s = services_.currentSettings(parent);
     (s.angleUnit == AngleUnit::Degrees ? degrees_ : radians_)->setChecked(true);
     (s.copyResults ? copy_ : noCopy_)->setChecked(true);
+    // Focus on the stored choice, so that Space does not change it.
+    (s.angleUnit == AngleUnit::Degrees ? degrees_ : radians_)->setFocus(Qt::OtherFocusReason);
 }
 
 void SettingsDialog::showModal(AppServices& services, QWidget* parent)

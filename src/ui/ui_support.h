@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QPalette>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace kolvanti {
@@ -16,6 +19,30 @@ void ShowWindowModal(Args&&... args)
     Dialog dialog(std::forward<Args>(args)...);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.exec();
+}
+
+// Contrast of two colours as the accessibility guidelines measure it, 1 to 21.
+inline double ContrastRatio(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour with its hue kept, lightened on a dark background or darkened on
+// a light one until it reaches `ratio` against it.
+inline QColor Readable(const QColor& colour, const QColor& background, double ratio = 4.5)
+{
+    const bool dark = background.lightness() < 128;
+    QColor c = colour.toHsl();
+    for (int step = 0; step < 64 && ContrastRatio(c, background) < ratio; ++step) {
+        const int l = std::clamp(c.lightness() + (dark ? 8 : -8), 0, 255);
+        c.setHsl(c.hslHue(), c.hslSaturation(), l);
+    }
+    return c.toRgb();
 }
 
 // A dark theme as a desktop may set it; used to check that every page stays readable.

@@ -71,5 +71,33 @@ TEST_F(SettingsStoreTest, TextThatIsNoNumberGivesTheTrapMessageAndKeepsTheDesign
     EXPECT_EQ(SettingsStore(path()).load().error->text, "6 Ylivuoto");
 }
 
+TEST_F(SettingsStoreTest, AWriteOverAnUnreadableFileSucceedsAndAFailedOneSaysSo)
+{
+    // Random bytes that are no settings file: reading gives a format error,
+    // writing replaces the file.
+    {
+        QFile garbage(path());
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        for (int i = 0; i < 512; ++i) bytes.append(char((i * 7919 + 13) % 256));
+        garbage.write(bytes);
+    }
+    SettingsStore store(path());
+    EXPECT_FALSE(store.save({AngleUnit::Radians, true}));
+    const LoadedSettings back = store.load();
+    EXPECT_EQ(back.settings.angleUnit, AngleUnit::Radians);
+    EXPECT_TRUE(back.settings.copyResults);
+
+    // A store whose folder is a file cannot be written.
+    const QString blocked = dir.filePath("tiedosto");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const auto failure = SettingsStore(blocked + "/kolvanti.ini").save({AngleUnit::Degrees, false});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->text, "75 Polun tai tiedoston käyttövirhe");
+}
+
 }  // namespace
 }  // namespace kolvanti

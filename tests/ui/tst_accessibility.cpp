@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "calculators/page_facts.h"
 #include "ui/calculator_page.h"
 #include "ui/figure_view.h"
 #include "ui/formula_text.h"
@@ -88,8 +89,10 @@ private slots:
                     auto* field = Find<QLineEdit>(&page, QString::fromStdString(f.name));
                     auto* label = Find<QLabel>(&page, QString::fromStdString(f.label));
                     QVERIFY2(field && label, qPrintable(where + " " + QString::fromStdString(f.name)));
-                    QCOMPARE(AccessibleName(field), PlainCaption(label->text()));
-                    QVERIFY2(!AccessibleName(field).isEmpty() || label->text().isEmpty(), qPrintable(where));
+                    // The caption, or the field's own spoken name, perhaps under its heading.
+                    const QString name = AccessibleName(field);
+                    QVERIFY2(name.contains(PlainCaption(label->text())) || !f.spoken.empty(), qPrintable(where + " " + name));
+                    QVERIFY2(!name.isEmpty(), qPrintable(where));
                 }
             }
             QVERIFY(!AccessibleName(page.calculateButton()).isEmpty());
@@ -99,6 +102,87 @@ private slots:
             QVERIFY2(!formula->accessibleDescription().isEmpty(), qPrintable(where));
             QVERIFY(page.findChild<FigureView*>()->accessibleName().startsWith("Kuvio: "));
         });
+    }
+
+    // Both strips read as page-tab lists whose tabs carry their captions, the
+    // selected one marked; the window's name says its category.
+    void stripsReadAsPageTabs()
+    {
+        CategoryWindow* w = fx.open("frmFunktiot");
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->windowTitle(), QString("Zuvarededeza KOLVANTI 2.3"));
+        QCOMPARE(AccessibleName(w), QString("Zuvarededeza KOLVANTI 2.3 – Funktiot & yhtälöt"));
+        for (MultiRowTabBar* strip : {w->categoryStrip(), w->calculatorStrip()}) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip);
+            QVERIFY(list);
+            QCOMPARE(list->role(), QAccessible::PageTabList);
+            QCOMPARE(list->childCount(), strip->count());
+            for (int i = 0; i < strip->count(); ++i) {
+                QAccessibleInterface* tab = list->child(i);
+                QVERIFY(tab && tab->isValid());
+                QCOMPARE(tab->role(), QAccessible::PageTab);
+                QCOMPARE(tab->text(QAccessible::Name), strip->tabText(i));
+                QCOMPARE(tab->state().selected, i == strip->currentIndex());
+                QVERIFY(tab->state().focusable);
+                QCOMPARE(list->indexOfChild(tab), i);
+                QCOMPARE(tab->parent(), list);
+                QCOMPARE(list->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
+            }
+        }
+        // Selecting and focusing a tab shows in its state; a press action selects.
+        MultiRowTabBar* top = w->calculatorStrip();
+        top->setCurrentIndex(2);
+        top->setFocus();  // the page took it for its first field
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(top);
+        QVERIFY(list->child(2)->state().selected && list->child(2)->state().focused);
+        QVERIFY(!list->child(0)->state().selected && !list->child(0)->state().focused);
+        list->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(top->currentIndex(), 3);
+    }
+
+    // No two fields of a page share a name (letter case aside), in any mode;
+    // a field in a grid names its heading.
+    void namesTellEveryFieldApart()
+    {
+        forEveryPage([](CalculatorPage& page) {
+            const Calculator& calculator = page.calculator();
+            for (int mode = 0; mode < ModeCount(calculator); ++mode) {
+                if (!calculator.modes.empty()) page.selectMode(mode);
+                QMap<QString, QString> seen;  // lower-case name -> field
+                for (const auto* fields : {&calculator.inputs, &calculator.answers}) {
+                    for (const FieldInfo& f : *fields) {
+                        auto* field = Find<QLineEdit>(&page, QString::fromStdString(f.name));
+                        const QString name = AccessibleName(field);
+                        const QString where = QString("%1 mode %2 %3: \"%4\"")
+                                                  .arg(QString::fromStdString(calculator.id()))
+                                                  .arg(mode)
+                                                  .arg(QString::fromStdString(f.name), name);
+                        QVERIFY2(!name.isEmpty(), qPrintable(where));
+                        QVERIFY2(!seen.contains(name.toLower()), qPrintable(where + " = " + seen.value(name.toLower())));
+                        seen.insert(name.toLower(), QString::fromStdString(f.name));
+                    }
+                }
+            }
+        });
+        CategoryWindow* w = fx.open("frmAnalyyttinenGeometria");
+        w->calculatorStrip()->setCurrentIndex(1);
+        QCOMPARE(AccessibleName(Find<QLineEdit>(w, "txtSuoraKulmaSA")).startsWith("Suoran s kertoimet"), true);
+        w = fx.open("frmFunktiot");
+        QCOMPARE(AccessibleName(Find<QLineEdit>(w, "txtKolmannenAsteenYhtaloVastaus2")), QString("Vastaus x₂"));
+    }
+
+    // The prime tables read down their columns: the numbers in ascending order.
+    void primeTablesReadInOrder()
+    {
+        CategoryWindow* w = fx.open("frmFunktiot");
+        QList<int> numbers;
+        for (const char* table : {"lblAlkuluvut", "lblAlkuluvut2"}) {
+            for (const QString& n : AccessibleName(Find<QLabel>(w, table)).split(", ")) numbers << n.toInt();
+        }
+        QCOMPARE(numbers.size(), 33);
+        QVERIFY(std::is_sorted(numbers.begin(), numbers.end()));
+        QCOMPARE(numbers.front(), 1);
+        QCOMPARE(numbers.back(), 131);
     }
 
     void relabelledFieldsAreRenamed()

@@ -23,7 +23,9 @@ class TestCirclesWindow : public WindowTest {
 private slots:
     void init() { openWindow("frmYmpyrat"); }
 
-    void optionRelabelsAndKeepsTheNumbers()
+    // The inputs stay; an answer whose caption the switch changes is emptied,
+    // as its number answered another question, and one that keeps it stays.
+    void optionRelabelsAndEmptiesRenamedAnswers()
     {
         fill({{"txtPeruslaskutYlin", "1"}});
         press("cmdPeruslaskut");
@@ -32,15 +34,16 @@ private slots:
             {{"lblPeruslaskutYlin", "Pinta-&ala:"}, {"lblPeruslaskutVastaus1", "Säde:"}, {"lblPeruslaskutVastaus2", "Piiri:"}},
             {{"lblPeruslaskutYlin", "&Piiri:"}, {"lblPeruslaskutVastaus1", "Pinta-ala:"}, {"lblPeruslaskutVastaus2", "Säde:"}},
         };
+        const QPair<QString, QString> answers[] = {{"", ""}, {"", "6,2831853072"}, {"", ""}};
         for (int element : {1, 2, 0}) {
             choose(Known(element));
             for (const auto& [label, text] : captions[element]) QCOMPARE(caption(label), text);
-            // Nothing hidden, cleared or recomputed.
+            // Nothing hidden or recomputed.
             for (const char* field : {"txtPeruslaskutYlin", "txtPeruslaskutVastaus1", "txtPeruslaskutVastaus2"})
                 QVERIFY(Find<QLineEdit>(w, field)->isVisible());
             QCOMPARE(Text(w, "txtPeruslaskutYlin"), QString("1"));
-            QCOMPARE(Text(w, "txtPeruslaskutVastaus1"), QString("3,1415926536"));
-            QCOMPARE(Text(w, "txtPeruslaskutVastaus2"), QString("6,2831853072"));
+            QCOMPARE(Text(w, "txtPeruslaskutVastaus1"), answers[element].first);
+            QCOMPARE(Text(w, "txtPeruslaskutVastaus2"), answers[element].second);
         }
         // The mnemonic still leads to the field.
         QCOMPARE(Find<QLabel>(w, "lblPeruslaskutYlin")->buddy(), Find<QWidget>(w, "txtPeruslaskutYlin"));

@@ -97,6 +97,47 @@ private slots:
         QCOMPARE(fx.presenter.shown.size(), size_t(2));
     }
 
+    void focusStartsOnTheStoredAngleUnit_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("degrees") << "1" << "optAsteetVaiRadiaanit(0)";
+        QTest::newRow("radians") << "2" << "optAsteetVaiRadiaanit(1)";
+    }
+
+    void focusStartsOnTheStoredAngleUnit()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, focused);
+        fx.store(SettingsStore::kAngleKey, stored);
+        SettingsDialog d(*fx.services);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(QApplication::focusWidget(), option(d, focused.toLatin1()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // Space leaves the choice as it was
+        QVERIFY(option(d, focused.toLatin1())->isChecked());
+        d.reject();
+    }
+
+    void okOverAnUnreadableFileSucceeds()
+    {
+        {
+            QFile garbage(fx.iniPath());
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            QByteArray bytes;
+            for (int i = 0; i < 400; ++i) bytes.append(char((i * 131 + 7) % 256));
+            garbage.write(bytes);
+        }
+        SettingsDialog d(*fx.services);
+        d.show();
+        option(d, "optAsteetVaiRadiaanit(1)")->click();
+        Find<QPushButton>(&d, "cmdAsetuksetOK")->click();
+        QVERIFY(!d.isVisible());
+        QVERIFY(fx.presenter.shown.empty());
+        QCOMPARE(fx.stored(SettingsStore::kAngleKey), QString("2"));
+    }
+
     void failedSaveKeepsTheDialogOpen()
     {
         QDir(fx.dir.path()).mkpath("asetukset.ini");  // a folder where the file should be
@@ -164,6 +205,8 @@ private slots:
         QVERIFY(viewer->browser()->toPlainText().contains("Näin laskin toimii"));
         w->findChild<QAction*>("mnuSisalto")->trigger();
         QCOMPARE(HelpViewer::instance(), viewer);
+        QTest::keyClick(viewer->browser(), Qt::Key_Escape);
+        QVERIFY(!viewer->isVisible());
     }
 
     void jokesWindow()

@@ -25,6 +25,35 @@ private slots:
         QCOMPARE(Text(w, "txtKartioVastaus1"), QString("47,1238898038"));
     }
 
+    // An answer whose caption the switch changes is emptied: its number
+    // answered the other question. One that keeps its caption stays.
+    void modeSwitchEmptiesAnswersItRenames()
+    {
+        showTab(2);
+        fill({{"txtLierioYlin", "1"}, {"txtLierioAlin", "2"}});
+        press("cmdLierio");
+        QCOMPARE(Text(w, "txtLierioVastaus1"), QString("12,5663706144"));
+        choose("optLierio(1)");
+        QCOMPARE(caption("lblLierio(2)"), QString("Tilavuus:"));
+        QCOMPARE(Text(w, "txtLierioVastaus1"), QString());
+        QCOMPARE(Text(w, "txtLierioYlin"), QString("1"));  // inputs stay
+        press("cmdLierio");
+        QVERIFY(!Text(w, "txtLierioVastaus1").isEmpty());
+        choose("optLierio(1)");  // the shown mode again: nothing changes
+        QVERIFY(!Text(w, "txtLierioVastaus1").isEmpty());
+        choose("optLierio(0)");
+        QCOMPARE(Text(w, "txtLierioVastaus1"), QString());
+
+        showTab(4);  // the frustum's answers keep their captions in both modes
+        fill({{"txtKatkaistuKartioYlin", "1"}, {"txtKatkaistuKartioKeskimmainen", "2"},
+              {"txtKatkaistuKartioAlin", "3"}});
+        press("cmdKatkaistuKartio");
+        const QString volume = Text(w, "txtKatkaistuKartioVastaus");
+        QVERIFY(!volume.isEmpty());
+        choose("optKatkaistuKartio(1)");
+        QCOMPARE(Text(w, "txtKatkaistuKartioVastaus"), volume);
+    }
+
     void calculatesEveryTab_data()
     {
         calculationColumns();

@@ -53,7 +53,9 @@ private slots:
     {
         fill({{"txtPythagoraanLauseYlin", "3"}, {"txtPythagoraanLauseAlin", "4"}});
         press("cmdPythagoraanLause");
-        choose("optPythagoraanLause(1)");
+        choose("optPythagoraanLause(1)");  // empties the answer it renames
+        fill({{"txtPythagoraanLauseYlin", "3"}, {"txtPythagoraanLauseAlin", "5"}});
+        press("cmdPythagoraanLause");
         fill({{"txtPythagoraanLauseYlin", "5"}, {"txtPythagoraanLauseAlin", "3"}});
         press("cmdPythagoraanLause");
         fill({{"txtPythagoraanLauseYlin", ""}});
@@ -63,7 +65,7 @@ private slots:
             {"Virhe!", MessageIcon::Critical, "5 Lähtöarvot virheellisiä"},
             {"Virhe!", MessageIcon::Critical, "13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"}};
         QCOMPARE(fx.presenter.shown, expected);
-        QCOMPARE(Text(w, "txtPythagoraanLauseVastaus1"), QString("5"));
+        QCOMPARE(Text(w, "txtPythagoraanLauseVastaus1"), QString("4"));
     }
 
     void radiansFromTheStoreApply()

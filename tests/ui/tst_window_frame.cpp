@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -228,6 +229,127 @@ private slots:
         QApplication::setPalette(light);
         QApplication::processEvents();
         QCOMPARE(link->shownColor(), LinkLabel::kOpening);
+    }
+
+    // On a grab of the drawn strips and status bar, in the light and the dark
+    // palette: every text at least 4.5:1 against its background, the selected
+    // tab's marker at least 3:1 against the tabs beside it.
+    void stripsAndStatusBarAreReadableInLightAndDark_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void stripsAndStatusBarAreReadableInLightAndDark()
+    {
+        QFETCH(bool, dark);
+        const QPalette light = QApplication::palette();
+        if (dark) QApplication::setPalette(DarkPalette());
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        CategoryWindow* w = fx.open("frmYmpyrat");
+        Settle();
+        // The commonest colour of a region is its background; the colour
+        // farthest from it is the text's.
+        auto textContrast = [](const QImage& image, const QRect& region) {
+            QHash<QRgb, int> count;
+            for (int y = region.top(); y <= region.bottom(); ++y)
+                for (int x = region.left(); x <= region.right(); ++x) ++count[image.pixel(x, y)];
+            QRgb background = 0;
+            for (auto it = count.cbegin(); it != count.cend(); ++it)
+                if (it.value() > count.value(background)) background = it.key();
+            double best = 1;
+            for (auto it = count.cbegin(); it != count.cend(); ++it)
+                best = std::max(best, ContrastRatio(QColor(it.key()), QColor(background)));
+            return best;
+        };
+        for (MultiRowTabBar* strip : {w->categoryStrip(), w->calculatorStrip()}) {
+            const QImage image = strip->grab().toImage();
+            const int selected = strip->currentIndex();
+            const int beside = selected % strip->tabsPerRow() == 0 ? selected + 1 : selected - 1;
+            const QRect marker = strip->markerRect(strip->tabRect(selected));
+            const QPoint offset = strip->tabRect(beside).topLeft() - strip->tabRect(selected).topLeft();
+            const QColor on = image.pixelColor(marker.center());
+            const QColor off = image.pixelColor(marker.center() + offset);
+            QVERIFY2(ContrastRatio(on, off) >= 3.0, qPrintable(QString("%1: marker %2 beside %3").arg(strip->objectName(), on.name(), off.name())));
+            for (int tab = 0; tab < strip->count(); ++tab) {
+                const QRect inner = strip->tabRect(tab).adjusted(6, marker.height() + 4, -6, -4);
+                QVERIFY2(textContrast(image, inner) >= 4.5, qPrintable(QString("%1 tab %2").arg(strip->objectName()).arg(tab)));
+            }
+        }
+        LinkLabel* link = w->homeLink();
+        for (const QColor& state : {LinkLabel::kOpening, LinkLabel::kHover, LinkLabel::kIdle}) {
+            link->setColor(state);
+            const QImage image = link->grab().toImage();
+            QVERIFY2(textContrast(image, image.rect()) >= 4.5, qPrintable(state.name()));
+        }
+        const QImage notice = Find<QLabel>(w, "lblStatusBarCopyright")->grab().toImage();
+        QVERIFY(textContrast(notice, notice.rect()) >= 4.5);
+    }
+
+    // A mode switch relabels captions but moves no field sideways, nor the
+    // formula frame: the caption column keeps its widest caption's width.
+    void modeSwitchesMoveNothingSideways()
+    {
+        for (const Category& c : Categories()) {
+            CategoryWindow* w = fx.open(c.window.c_str());
+            for (int tab = 0; tab < w->calculatorStrip()->count(); ++tab) {
+                w->calculatorStrip()->setCurrentIndex(tab);
+                CalculatorPage* page = w->currentPage();
+                if (!page || page->calculator().modes.size() < 2 || page->calculator().centreInputs) continue;
+                Settle();
+                auto places = [&] {
+                    QMap<QString, int> x;
+                    for (QLineEdit* field : page->findChildren<QLineEdit*>())
+                        if (field->isVisible()) x[field->objectName()] = field->mapTo(page, QPoint()).x();
+                    for (QWidget* frame : page->findChildren<QGroupBox*>())
+                        if (frame->objectName().startsWith("fraKaava")) x[frame->objectName()] = frame->x();
+                    return x;
+                };
+                const QMap<QString, int> first = places();
+                for (int mode = 1; mode < int(page->calculator().modes.size()); ++mode) {
+                    page->selectMode(mode);
+                    Settle();
+                    const QMap<QString, int> now = places();
+                    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                        if (!first.contains(it.key())) continue;
+                        QVERIFY2(first[it.key()] == it.value(),
+                                 qPrintable(QString("%1 mode %2: %3 from %4 to %5")
+                                                .arg(QString::fromStdString(page->calculator().id())).arg(mode)
+                                                .arg(it.key()).arg(first[it.key()]).arg(it.value())));
+                    }
+                }
+            }
+            w->close();
+            UiFixture::flushDeletes();
+        }
+    }
+
+    // The unit beside each field that holds an angle in the shown mode, as
+    // the settings say; the fields' own texts never carry it.
+    void angleFieldsShowTheirUnit()
+    {
+        CategoryWindow* w = fx.open("frmKolmiot");
+        w->calculatorStrip()->setCurrentIndex(1);
+        auto unit = [&](const char* field) { return Find<QLabel>(w, QString("lblYksikko_") + field); };
+        QVERIFY(unit("txtKosinilauseYlin")->isVisible());
+        QCOMPARE(unit("txtKosinilauseYlin")->text(), QString("°"));
+        QVERIFY(!unit("txtKosinilauseVastaus")->isVisible());
+        QVERIFY(!unit("txtKosinilauseKeskimmainen"));
+
+        Find<QRadioButton>(w, "optKosinilause(1)")->click();
+        QVERIFY(!unit("txtKosinilauseYlin")->isVisible());
+        QVERIFY(unit("txtKosinilauseVastaus")->isVisible());
+        Find<QLineEdit>(w, "txtKosinilauseYlin")->setText("3");
+        Find<QLineEdit>(w, "txtKosinilauseKeskimmainen")->setText("4");
+        Find<QLineEdit>(w, "txtKosinilauseAlin")->setText("5");
+        w->currentPage()->calculateButton()->click();
+        QCOMPARE(Text(w, "txtKosinilauseVastaus"), QString("36,8698976458"));
+
+        fx.store(SettingsStore::kAngleKey, "2");
+        w->currentPage()->showAngleUnits();  // as after the settings dialog
+        QCOMPARE(unit("txtKosinilauseVastaus")->text(), QString("rad"));
+        QVERIFY(fx.presenter.shown.empty());
     }
 
     void messagesBlockTheirWindowOnly()

@@ -30,6 +30,13 @@ std::string NumberColumns(const std::vector<std::vector<int>>& columns)
     return text;
 }
 
+// The answers of an equation are its roots: a screen reader says "Vastaus x₁", ...
+void SpeakAsRoots(std::vector<FieldInfo>& answers)
+{
+    static const char* const kSubscripts[] = {"₁", "₂", "₃"};
+    for (size_t i = 0; i < answers.size() && i < 3; ++i) answers[i].spoken = std::string("Vastaus x") + kSubscripts[i];
+}
+
 Calculator PrimeCalculator()
 {
     Calculator c{.window = kWindow,
@@ -39,7 +46,7 @@ Calculator PrimeCalculator()
                  .buttonCaption = "Tarkista onko kyseessä alkuluku"};
     // The field has no caption; the answer comes in a message. It sits in a
     // cell grid so the two tables can stand side by side under it.
-    c.inputs = {Cell({.name = "txtAlkuluku", .label = "", .caption = ""}, 0, 0)};
+    c.inputs = {Cell({.name = "txtAlkuluku", .label = "", .caption = "", .spoken = "Tarkistettava luku"}, 0, 0)};
     c.headings = {{.name = "lblAlkuluvut",
                    .caption = NumberColumns({{1, 2, 3, 5, 7, 11}, {13, 17, 19, 23, 29}, {31, 37, 41, 43}}),
                    .row = 1,
@@ -82,6 +89,7 @@ Calculator QuadraticCalculator()
                 {.name = "txtToisenAsteenYhtaloC", .label = Indexed(label, 2), .caption = "Kerroin &c:"}};
     c.answers = {{.name = "txtToisenAsteenYhtaloVastaus1", .label = Indexed(label, 3), .caption = "Vastaus:"},
                  {.name = "txtToisenAsteenYhtaloVastaus2", .label = Indexed(label, 4), .caption = "Vastaus:"}};
+    SpeakAsRoots(c.answers);
     SetFrames(c, {.formulaCaption = "Kaava",
                   .formulas = {"ax² + bx + c = 0", "x = \\frac{-b ± \\sqrt{b² - 4ac}}{2a}"},
                   .figure = "function_paraabeli",
@@ -105,6 +113,7 @@ Calculator CubicCalculator()
                 {.name = "txtKolmannenAsteenYhtaloD", .label = Indexed(label, 3), .caption = "Kerroin &d:"}};
     c.answers = {Field("KolmannenAsteenYhtaloVastaus1", "Vastaus:"), Field("KolmannenAsteenYhtaloVastaus2", "Vastaus:"),
                  Field("KolmannenAsteenYhtaloVastaus3", "Vastaus:")};
+    SpeakAsRoots(c.answers);
     SetFrames(c, {.formulaCaption = "Kaava",
                   .formulas = {"ax³ + bx² + cx + d = 0"},
                   .figure = "function_kuvaaja",

@@ -28,6 +28,8 @@ struct Polyhedron {
 Calculator PolyhedronCalculator(const Polyhedron& solid)
 {
     static const char* const kAnswerCaptions[] = {"Pinta-ala:", "Tilavuus:", "Säde r:", "Säde R:"};
+    // r and R differ only by case, which a screen reader does not say.
+    static const char* const kSpoken[] = {"", "", "Sisään piirretyn pallon säde r", "Ympäri piirretyn pallon säde R"};
     const std::string& stem = solid.stem;
     Calculator c{.window = kWindow,
                  .button = "cmd" + stem,
@@ -38,6 +40,7 @@ Calculator PolyhedronCalculator(const Polyhedron& solid)
     for (size_t i = 0; i < solid.answerLabels.size(); ++i) {
         c.answers.push_back(LabelledField("txt" + stem + "Vastaus" + std::to_string(i + 1), "lbl" + stem,
                                           solid.answerLabels[i], kAnswerCaptions[i]));
+        c.answers.back().spoken = kSpoken[i];
     }
     SetFrames(c, {.formulas = solid.formulas, .figure = solid.figure, .explanation = {solid.explanation}});
     c.messages = PositiveReadingFaults(c);
