@@ -39,6 +39,8 @@ LoadedSettings SettingsStore::load() const
     QSettings s(path_, QSettings::IniFormat);
     s.beginGroup(kGroup);
     LoadedSettings loaded;
+    // Anything but "2" shows the solution: a bad value falls back to the default quietly.
+    loaded.settings.showWorked = s.value(kWorkedKey, "1").toString().trimmed() != "2";
     try {
         loaded.settings.angleUnit =
             ToInteger16(s.value(kAngleKey, "1").toString()) == 2 ? AngleUnit::Radians : AngleUnit::Degrees;
@@ -55,6 +57,7 @@ std::optional<Message> SettingsStore::save(const Settings& settings) const
     s.beginGroup(kGroup);
     s.setValue(kAngleKey, settings.angleUnit == AngleUnit::Degrees ? "1" : "2");
     s.setValue(kClipboardKey, settings.copyResults ? "1" : "2");
+    s.setValue(kWorkedKey, settings.showWorked ? "1" : "2");
     s.endGroup();
     s.sync();
     if (s.status() != QSettings::NoError) return TrapMessage(kFileAccessError);

@@ -16,6 +16,7 @@
 #include "ui/formula_text.h"
 #include "ui/formula_view.h"
 #include "ui/ui_support.h"
+#include "ui/worked_view.h"
 
 namespace kolvanti {
 
@@ -339,6 +340,7 @@ void CalculatorPage::selectMode(int element)
     options_[static_cast<size_t>(element)]->setChecked(true);
     ensureFormula();  // a mode may change the formula and the figure
     ApplyOutcome(*this, SwitchMode(calculator_, element, inputTexts(), host_.numberFormat()));
+    if (worked_) worked_->clear();  // whatever answers the mode keeps, their working no longer stands
 }
 
 void CalculatorPage::calculate()
@@ -357,12 +359,28 @@ void CalculatorPage::calculate()
     if (outcome.messagesFirst) showMessages();
     ApplyOutcome(*this, outcome, window());
     if (!outcome.messagesFirst) showMessages();
+    showSolution(outcome, inputs);
     if (outcome.clipboard) {
         // The copy choice is read when it is needed, as the angle unit is.
         const bool copy = host_.currentSettings().copyResults;
         if (auto text = CopyResultToClipboard(*outcome.clipboard, copy))
             host_.setClipboardText(QString::fromStdString(*text));
     }
+}
+
+void CalculatorPage::showSolution(const Outcome& outcome, const Inputs& inputs)
+{
+    if (!host_.currentSettings().showWorked) {
+        if (worked_) worked_->clear();
+        return;
+    }
+    const WorkedSolution solution = FillWorked(calculator_, outcome, inputs);
+    if (solution.keepPrevious) return;  // an input error: the last solution still stands
+    if (!worked_) {
+        worked_ = new WorkedView(this);
+        static_cast<QGridLayout*>(layout())->addWidget(worked_, 2, 0, 1, 2);
+    }
+    worked_->setSolution(solution.lines);
 }
 
 }  // namespace kolvanti

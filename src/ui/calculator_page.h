@@ -17,6 +17,8 @@ class QRadioButton;
 
 namespace kolvanti {
 
+class WorkedView;
+
 // Puts an outcome's field texts and caption/visibility changes on the controls
 // of `page`, found by objectName; a name the page does not have is looked up in
 // `window` (a page may empty another page's answer), else skipped.
@@ -35,6 +37,7 @@ public:
     int mode() const;  // the checked option element
     void focusFirstInput();  // the first input the page shows
     void ensureFormula();    // makes the formula and the figure if the page has not been shown yet
+    WorkedView* workedView() const { return worked_; }  // nullptr until a solution was shown
 
 signals:
     void formulaBuilt(QWidget* formulaView);
@@ -57,6 +60,7 @@ private:
     QGroupBox* buildFormulaFrame();
     QGroupBox* buildExplanationFrame();
     std::map<std::string, std::string, std::less<>> inputTexts() const;
+    void showSolution(const Outcome& outcome, const Inputs& inputs);
 
     const Calculator& calculator_;
     PageHost& host_;
@@ -65,6 +69,7 @@ private:
     QGroupBox* formulaFrame_ = nullptr;
     bool formulaBuilt_ = false;
     std::vector<QRadioButton*> options_;
+    WorkedView* worked_ = nullptr;  // built on first use
 };
 
 }  // namespace kolvanti

@@ -57,14 +57,18 @@ void Quadratic(Run& r)
     const Real a4 = a * 4;
     const Real c4a = c * a4;
     const Real d = b2 - c4a;
+    r.note("D", d);
+    r.note("−b", -b);
 
     if (d < 0) {
+        r.note("D < 0", d);
         r.write("txtToisenAsteenYhtaloVastaus1", "Ei ratkaisua, koska");
         r.write("txtToisenAsteenYhtaloVastaus2", "paraabeli ei leikkaa x-akselia.");
         r.copy(std::string("Ei ratkaisua, koska paraabeli ei leikkaa x-akselia."));
         return;
     }
     if (d == 0) {
+        r.note("D = 0", d);
         const Real twoA = a + a;
         const Real x = -b / twoA;
         const Real shown = r.answer("txtToisenAsteenYhtaloVastaus1", x);
