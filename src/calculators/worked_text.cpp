@@ -133,14 +133,15 @@ bool IsLetterStart(std::string_view s, size_t i, size_t* length)
     return false;
 }
 
-const std::array<std::pair<const char*, const char*>, 30> kSymbols{{
-    {"²", "^{2}"},       {"³", "^{3}"},        {"·", "\\cdot "},     {"±", "\\pm "},     {"\xE2\x88\x92", "-"},
+const std::pair<const char*, const char*> kSymbols[] = {
+    {"²", "^2"},         {"³", "^3"},          {"·", "\\cdot"},     {"±", "\\pm "},     {"\xE2\x88\x92", "-"},
     {"≈", "\\approx "},  {"°", "^{\\circ}"},   {"π", "\\pi "},       {"ß", "\\beta "},   {"µ", "\\mu "},
     {"μ", "\\mu "},      {"α", "\\alpha "},    {"β", "\\beta "},     {"γ", "\\gamma "},  {"Δ", "\\Delta "},
     {"≠", "\\neq "},     {"≤", "\\leq "},      {"≥", "\\geq "},      {"½", "\\frac{1}{2}"}, {"₁", "_{1}"},
     {"₂", "_{2}"},       {"₃", "_{3}"},        {"√", "\\sqrt "},     {"∠", "\\angle "},  {"⊥", "\\perp "},
     {"∥", "\\parallel "}, {"×", "\\times "},   {"–", "-"},           {"…", "\\ldots "},  {"\u20D7", ""},
-}};
+    {"⌊", "\\lfloor "}, {"⌋", "\\rfloor "}, {"λ", "\\lambda "}, {"φ", "\\varphi "}, {"ä", "\\text{ä}"},
+};
 
 bool IsFunction(std::string_view w)
 {
@@ -221,7 +222,13 @@ std::string WorkedLatex(std::string_view s, const NumberFormat& format)
         }
         if (!symbol) out += s[i++];
     }
-    return out;
+    // The symbols bring their own blank; one between tokens is enough.
+    std::string tidy;
+    for (const char c : out) {
+        if (c == ' ' && !tidy.empty() && tidy.back() == ' ') continue;
+        tidy += c;
+    }
+    return tidy;
 }
 
 }  // namespace kolvanti

@@ -370,12 +370,13 @@ void CalculatorPage::calculate()
 
 void CalculatorPage::showSolution(const Outcome& outcome, const Inputs& inputs)
 {
+    // An input error keeps the last solution; it reads no setting for it either.
+    const WorkedSolution solution = FillWorked(calculator_, outcome, inputs);
+    if (solution.keepPrevious) return;
     if (!host_.currentSettings().showWorked) {
         if (worked_) worked_->clear();
         return;
     }
-    const WorkedSolution solution = FillWorked(calculator_, outcome, inputs);
-    if (solution.keepPrevious) return;  // an input error: the last solution still stands
     if (!worked_) {
         worked_ = new WorkedView(this);
         static_cast<QGridLayout*>(layout())->addWidget(worked_, 2, 0, 1, 2);
