@@ -19,7 +19,7 @@ void LinearPair(Run& r);
 void RangeSum(Run& r);
 
 // Real odd-index root: x^(1/n), mirrored for a negative x.
-Real CubeRoot(const Real& x, int n);
+Real CubeRoot(const Real& x);
 
 } // namespace functions
 } // namespace kolvanti
