@@ -41,3 +41,16 @@ std::string JoinWorked(const std::vector<WorkedLine>& lines, bool latex);
 std::vector<WorkedCase> WorkedCasesOf(std::string_view id);
 
 }  // namespace kolvanti
+
+namespace kolvanti {
+
+// An input that a page answers in a mode, with its worked solution: small whole
+// numbers first, then seeded random ones. The help shows one; the tests sweep them.
+struct WorkedExample {
+    Inputs inputs;
+    Outcome outcome;
+    std::vector<WorkedLine> lines;
+};
+std::optional<WorkedExample> FindWorkedExample(const Calculator& page, int mode, const NumberFormat& format);
+
+}  // namespace kolvanti

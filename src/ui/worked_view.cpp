@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/formula_view.h"
 
@@ -25,9 +26,10 @@ WorkedView::WorkedView(QWidget* parent) : QGroupBox(QStringLiteral("Ratkaisu"), 
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidget(formula_);
     scroll_->setWidgetResizable(false);
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Long solutions scroll: the block never makes the window outgrow its shared size.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    scroll_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* box = new QVBoxLayout(this);
     box->addWidget(scroll_);
 
@@ -47,7 +49,8 @@ void WorkedView::setSolution(const std::vector<WorkedLine>& lines)
     formula_->setLines(markup);
     formula_->resize(formula_->sizeHint());
     const int bar = scroll_->horizontalScrollBar()->sizeHint().height();
-    scroll_->setFixedHeight(formula_->sizeHint().height() + bar);
+    scroll_->setMinimumHeight(0);
+    scroll_->setMaximumHeight(formula_->sizeHint().height() + bar);
     setAccessibleDescription(plainText());
     formula_->setAccessibleName(QStringLiteral("Ratkaisu"));
     formula_->setAccessibleDescription(plainText());

@@ -25,6 +25,9 @@ public:
     const FormulaView& formula() const { return *formula_; }
 
     QString plainText() const;  // lines joined with CR LF
+    // The page gives the block what room it has left, down to nothing: it
+    // scrolls inside rather than making the window outgrow its shared size.
+    QSize minimumSizeHint() const override { return {0, 0}; }
     QString latexText() const;
 
 public slots:

@@ -2,7 +2,6 @@
 // every page and mode of the registry.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <regex>
 
 #include "calculators/declared_messages.h"
@@ -108,40 +107,6 @@ TEST(Worked, InputErrorsKeepTheSolutionAndModesChooseTheirCase)
     EXPECT_EQ(rad[1].plain, "A = α/2π · πr² = (1,5 rad) / 2π · π · 2² = 3");
 }
 
-// A run that answers without a message, from a few input patterns and then seeded random ones.
-std::optional<std::pair<Inputs, Outcome>> FindSuccess(const Calculator& page, int mode)
-{
-    std::mt19937 random(20);
-    const size_t n = page.inputs.size();
-    for (int attempt = 0; attempt < 400; ++attempt) {
-        Inputs in;
-        in.mode = mode;
-        in.format = NumberFormat{","};
-        for (size_t i = 0; i < n; ++i) {
-            std::string text;
-            switch (attempt) {
-            case 0: text = std::to_string(i + 3); break;
-            case 1: text = std::to_string(i + 2); break;
-            case 2: text = std::to_string((i * i + 3 * i) % 7 + 1); break;
-            default: {
-                const int v = static_cast<int>(random() % 19) - 6;
-                text = std::to_string(v == 0 ? 1 : v);
-                if (random() % 4 == 0) text += ",5";
-            }
-            }
-            in.fields[page.inputs[i].name] = text;
-        }
-        SelectMode(page, in);
-        Outcome out = RunCalculator(page, in);
-        // The prime checker answers only in messages: its verdicts are its results.
-        const bool answersInMessages = std::none_of(page.worked.begin(), page.worked.end(),
-                                                    [](const WorkedCase& c) { return !c.verdict; });
-        if (out.messages.empty() || (answersInMessages && !FillWorked(page, out, in).lines.empty()))
-            return std::pair{in, std::move(out)};
-    }
-    return std::nullopt;
-}
-
 std::string Normal(std::string text)
 {
     if (!text.empty() && text.front() == '-') text = "\xE2\x88\x92" + text.substr(1);
@@ -157,9 +122,10 @@ TEST(Worked, EveryPageAndModeFillsItsTemplate)
             SCOPED_TRACE(page.id() + " mode " + std::to_string(mode));
             EXPECT_TRUE(std::any_of(page.worked.begin(), page.worked.end(),
                                     [&](const WorkedCase& c) { return c.mode < 0 || c.mode == mode; }));
-            const auto success = FindSuccess(page, mode);
-            ASSERT_TRUE(success.has_value()) << "no input found that succeeds";
-            const auto& [in, out] = *success;
+            const auto example = FindWorkedExample(page, mode, NumberFormat{","});
+            ASSERT_TRUE(example.has_value()) << "no input found that succeeds";
+            const Inputs& in = example->inputs;
+            const Outcome& out = example->outcome;
             const WorkedSolution solution = FillWorked(page, out, in);
             EXPECT_FALSE(solution.keepPrevious);
             ASSERT_FALSE(solution.lines.empty());
