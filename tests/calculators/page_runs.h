@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "calculators/run.h"
 #include "calculators/registry.h"
+#include "calculators/run.h"
 
 namespace kolvanti::testing {
 
@@ -43,35 +43,50 @@ inline Message ErrorUnlessEmpty(const std::string& text) { return text.empty() ?
 
 // What a success must hand to the clipboard; the windows' tests check it differently.
 enum class Copied {
-    SingleAnswerAsShown,  // a single answer as it is written; several are not checked
-    SomeText,             // some text, whatever it is
-    CaseText,             // exactly the case's clipboard text
+    SingleAnswerAsShown, // a single answer as it is written; several are not checked
+    SomeText,            // some text, whatever it is
+    CaseText,            // exactly the case's clipboard text
 };
 
 // One press of a calculate button. A subject's case type fills it from the
 // shape its tables are written in.
 struct PageCase {
-    std::string window;  // "frmKolmiot"
-    std::string button;  // "cmdPythagoraanLause"
+    std::string window; // "frmKolmiot"
+    std::string button; // "cmdPythagoraanLause"
     int mode = 0;
     AngleUnit unit = kDeg;
-    std::vector<std::string> inputs;   // in the page's field order, or the order `fields` names
-    std::vector<std::string> answers;  // the answer fields' texts in order; empty when a message is expected
-    Message message{};                 // empty text: a success
+    std::vector<std::string> inputs;  // in the page's field order, or the order `fields` names
+    std::vector<std::string> answers; // the answer fields' texts in order; empty when a message is expected
+    Message message{};                // empty text: a success
     std::optional<std::string> clipboard;
     std::string decimalSign = ".";
-    std::vector<std::string> fields;  // where the inputs go, when not in the page's order
+    std::vector<std::string> fields; // where the inputs go, when not in the page's order
     Copied copied = Copied::SingleAnswerAsShown;
 };
 
 // The case type of windows whose tables list button, mode, angle unit, inputs,
 // answers, the error text and the decimal sign.
-template <const char* Window, Copied Copy = Copied::SingleAnswerAsShown>
-struct UnitCase : PageCase {
-    UnitCase(std::string button, int mode, AngleUnit unit, std::vector<std::string> inputs,
-             std::vector<std::string> answers, const std::string& message, std::string decimalSign = ".")
-        : PageCase{Window, std::move(button), mode, unit, std::move(inputs), std::move(answers),
-                   ErrorUnlessEmpty(message), std::nullopt, std::move(decimalSign)}
+struct UnitRow {
+    std::string button;
+    int mode = 0;
+    AngleUnit unit = kDeg;
+    std::vector<std::string> inputs;
+    std::vector<std::string> answers;
+    std::string message;
+    std::string decimalSign = ".";
+};
+
+template <const char* Window, Copied Copy = Copied::SingleAnswerAsShown> struct UnitCase : PageCase {
+    explicit UnitCase(UnitRow row)
+        : PageCase{Window,
+                   std::move(row.button),
+                   row.mode,
+                   row.unit,
+                   std::move(row.inputs),
+                   std::move(row.answers),
+                   ErrorUnlessEmpty(row.message),
+                   std::nullopt,
+                   std::move(row.decimalSign)}
     {
         copied = Copy;
     }
@@ -80,7 +95,8 @@ struct UnitCase : PageCase {
 inline std::ostream& operator<<(std::ostream& os, const PageCase& c)
 {
     os << c.button << " mode " << c.mode << (c.unit == kDeg ? " deg" : " rad") << " [";
-    for (const std::string& in : c.inputs) os << '"' << in << "\" ";
+    for (const std::string& in : c.inputs)
+        os << '"' << in << "\" ";
     return os << "]";
 }
 
@@ -124,7 +140,8 @@ inline void ExpectCase(const PageCase& c)
     }
     const Calculator& page = CalculatorOf(c);
     std::vector<FieldWrite> expected;
-    for (size_t i = 0; i < c.answers.size(); ++i) expected.push_back({page.answers.at(i).name, c.answers[i]});
+    for (size_t i = 0; i < c.answers.size(); ++i)
+        expected.push_back({page.answers.at(i).name, c.answers[i]});
     EXPECT_EQ(out.writes, expected);
     EXPECT_TRUE(out.messages.empty()) << (out.messages.empty() ? "" : out.messages.front().text);
     switch (c.copied) {
@@ -133,12 +150,8 @@ inline void ExpectCase(const PageCase& c)
             EXPECT_EQ(out.clipboard, c.answers.front());
         }
         break;
-    case Copied::SomeText:
-        EXPECT_TRUE(out.clipboard.has_value());
-        break;
-    case Copied::CaseText:
-        EXPECT_EQ(out.clipboard, c.clipboard);
-        break;
+    case Copied::SomeText: EXPECT_TRUE(out.clipboard.has_value()); break;
+    case Copied::CaseText: EXPECT_EQ(out.clipboard, c.clipboard); break;
     }
 }
 
@@ -186,6 +199,13 @@ inline void ExpectModesNameRealControlsAndModeZeroRestoresTheStart(const std::ve
                 fieldNames.insert(f.name);
             }
         }
+        for (const HeadingInfo& h : p.headings)
+            opening[h.name] = h.caption;
+        std::string formulas;
+        for (const std::string& line : p.formulas)
+            formulas += (formulas.empty() ? "" : "\n") + line;
+        opening[kFormulaView] = formulas;
+        opening[kFigureView] = p.figure;
         for (const ModeInfo& m : p.modes) {
             for (const LayoutChange& c : m.layout)
                 EXPECT_TRUE(opening.count(c.control) || fieldNames.count(c.control)) << c.control;

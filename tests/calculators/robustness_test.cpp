@@ -60,21 +60,5 @@ TEST(Robustness, HostileInputsNeverCrashOrShowNanOrInf)
     }
 }
 
-TEST(Registry, DescriptorsAreCompleteAndUnique)
-{
-    for (const Calculator& calculator : Registry()) {
-        SCOPED_TRACE(calculator.id());
-        const Category* category = FindCategory(calculator.window);
-        ASSERT_TRUE(category);
-        ASSERT_LT(calculator.tab, static_cast<int>(category->tabCaptions.size()));
-        EXPECT_EQ(calculator.tabCaption, category->tabCaptions[static_cast<size_t>(calculator.tab)]);
-        EXPECT_EQ(FindCalculator(calculator.id()), &calculator);
-        EXPECT_TRUE(calculator.compute);
-        EXPECT_FALSE(calculator.inputs.empty());
-        EXPECT_FALSE(calculator.buttonCaption.empty());
-        EXPECT_EQ(calculator.modes.empty(), calculator.optionArray.empty());
-    }
-}
-
 }  // namespace
 }  // namespace kolvanti

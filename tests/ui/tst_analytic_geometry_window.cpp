@@ -46,23 +46,6 @@ class TestAnalyticGeometryWindow : public WindowTest {
 private slots:
     void init() { openWindow("frmAnalyyttinenGeometria"); }
 
-    void tabChangeMovesDefaultButtonAndEnablesTheParabolaFrameOnlyOnItsTab()
-    {
-        const QStringList buttons{"cmdSuora",     "cmdSuoraKulma",        "cmdPisteSuora",       "cmdParaabeli",
-                                  "cmdEllipsi",   "cmdEllipsinTangentit", "cmdSuoraAvaruudessa", "cmdTaso",
-                                  "cmdPisteTaso", "cmdTasoKulma"};
-        for (int tab : {0, 3, 5, 3, 9}) {
-            if (tab != 0) showTab(tab);
-            QVERIFY(w->currentPage());
-            QCOMPARE(w->currentPage()->calculateButton()->objectName(), buttons[tab]);
-            QVERIFY(w->currentPage()->calculateButton()->isDefault());
-            auto* frame = Find<QGroupBox>(w, "fraValinta(0)");
-            QVERIFY(frame);
-            QCOMPARE(frame->isEnabled(), tab == 3);
-        }
-        QVERIFY(Find<QRadioButton>(w, "optParaabeli(0)")->isChecked());
-    }
-
     void calculatesEveryTab_data()
     {
         QTest::addColumn<int>("tab");

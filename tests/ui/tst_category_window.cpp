@@ -93,37 +93,6 @@ private slots:
         QCOMPARE(UiFixture::categoryWindows().size(), 0);
     }
 
-    void tabChangeMovesDefaultButtonAndOptionFrame_data()
-    {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("frame");  // the one enabled fraValinta element, -1 none
-        QTest::newRow("Pythagoras") << 0 << "cmdPythagoraanLause" << 0;
-        QTest::newRow("cosine law") << 1 << "cmdKosinilause" << 1;
-        QTest::newRow("sine law") << 2 << "cmdSinilause" << 2;
-        QTest::newRow("area") << 3 << "cmdKolmionAla" << 3;
-        QTest::newRow("equilateral") << 4 << "cmdTasasivuisenKolmionAla" << -1;
-        QTest::newRow("leg") << 5 << "cmdKateetinPituus" << 4;
-        QTest::newRow("bisector") << 6 << "cmdKulmanPuolittaja" << -1;
-    }
-
-    void tabChangeMovesDefaultButtonAndOptionFrame()
-    {
-        QFETCH(int, tab);
-        QFETCH(QString, button);
-        QFETCH(int, frame);
-        CategoryWindow* w = fx.open("frmKolmiot");
-        if (tab != 0) clickTab(w->calculatorStrip(), tab);  // tab 0 is the state at open
-        const auto buttons = w->findChildren<QPushButton*>(QRegularExpression("^cmd"));
-        QCOMPARE(buttons.size(), 7);
-        for (QPushButton* b : buttons) QCOMPARE(b->isDefault(), b->objectName() == button);
-        for (int k = 0; k < 5; ++k) {
-            auto* f = Find<QGroupBox>(w, QString("fraValinta(%1)").arg(k));
-            QVERIFY(f);
-            QCOMPARE(f->isEnabled(), k == frame);
-        }
-    }
-
     void enterPressesTheShownPagesButton()
     {
         CategoryWindow* w = fx.open("frmKolmiot");

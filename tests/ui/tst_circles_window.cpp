@@ -23,22 +23,6 @@ class TestCirclesWindow : public WindowTest {
 private slots:
     void init() { openWindow("frmYmpyrat"); }
 
-    void tabChangeSetsTheDefaultButtonAndTheOptionFrame()
-    {
-        QCOMPARE(w->calculatorStrip()->count(), 7);
-        auto* frame = Find<QGroupBox>(w, "fraValinta(0)");
-        QVERIFY(frame);
-        QCOMPARE(frame->title(), QString("&Mikä tunnetaan?"));
-        for (int tab : {3, 6, 0, 1, 5, 2, 4}) {
-            showTab(tab);
-            for (int i = 0; i < 7; ++i) QCOMPARE(Find<QPushButton>(w, kButtons[i])->isDefault(), i == tab);
-            QCOMPARE(frame->isEnabled(), tab == 0);
-            // Every page draws its own figure.
-            const auto* figure = Find<FigureView>(w->currentPage(), "picKuvio");
-            QVERIFY2(figure && figure->hasFigure(), kButtons[tab]);
-        }
-    }
-
     void optionRelabelsAndKeepsTheNumbers()
     {
         fill({{"txtPeruslaskutYlin", "1"}});

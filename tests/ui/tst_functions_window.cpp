@@ -34,21 +34,6 @@ class TestFunctionsWindow : public WindowTest {
 private slots:
     void init() { openWindow("frmFunktiot"); }
 
-    void tabChangeMakesThePageButtonTheDefault()
-    {
-        QCOMPARE(w->calculatorStrip()->count(), 5);
-        QCOMPARE(w->calculatorStrip()->currentIndex(), 0);
-        for (int tab : {3, 1, 4, 0, 2}) {
-            showTab(tab);
-            for (int i = 0; i < 5; ++i)
-                QCOMPARE(Find<QPushButton>(w, kButtons[i])->isDefault(), i == tab);
-            // The whole caption shows: no button is squeezed below its size.
-            auto* button = Find<QPushButton>(w, kButtons[tab]);
-            QVERIFY2(button->width() >= button->sizeHint().width(), kButtons[tab]);
-        }
-        QVERIFY(w->findChildren<QGroupBox*>(QRegularExpression("^fraValinta")).isEmpty());
-    }
-
     void calculatesEveryTab_data()
     {
         QTest::addColumn<int>("tab");

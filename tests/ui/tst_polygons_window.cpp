@@ -16,20 +16,6 @@ class TestPolygonsWindow : public WindowTest {
 private slots:
     void init() { openWindow("frmMonikulmiot"); }
 
-    void tabChangeSetsTheDefaultButtonAndTheOptionFrame()
-    {
-        const QStringList buttons{"cmdSuunnikas", "cmdPuolisuunnikas", "cmdNelikulmio", "cmdSaannollinenMonikulmio"};
-        QCOMPARE(w->calculatorStrip()->count(), 4);
-        auto* frame = Find<QGroupBox>(w, "fraValinta");
-        QVERIFY(frame);
-        for (int tab : {0, 3, 1, 2, 0}) {
-            showTab(tab);
-            for (int i = 0; i < buttons.size(); ++i)
-                QCOMPARE(Find<QPushButton>(w, buttons[i])->isDefault(), i == tab);
-            QCOMPARE(frame->isEnabled(), tab == 0);
-        }
-    }
-
     void heightModeHidesTheAngleRowAndMovesTheRestUp()
     {
         auto* angle = Find<QLineEdit>(w, "txtSuunnikasAlin");

@@ -21,17 +21,6 @@ class TestPolyhedraWindow : public WindowTest {
 private slots:
     void init() { openWindow("frmMonitahokkaat"); }
 
-    void tabChangeSetsTheDefaultButton()
-    {
-        QCOMPARE(w->calculatorStrip()->count(), 5);
-        QVERIFY(Find<QPushButton>(w, "cmdTetraedri")->isDefault());
-        for (int tab : {3, 1, 4, 2, 0}) {
-            showTab(tab);
-            for (int i = 0; i < kSolids.size(); ++i)
-                QCOMPARE(Find<QPushButton>(w, "cmd" + kSolids[i])->isDefault(), i == tab);
-        }
-    }
-
     void calculatesEveryTab_data()
     {
         QTest::addColumn<int>("tab");

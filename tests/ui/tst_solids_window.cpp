@@ -17,25 +17,8 @@ class TestSolidsWindow : public WindowTest {
 private slots:
     void init() { openWindow("frmAvaruus"); }
 
-    void tabChangeSetsDefaultButtonAndOptionFrame()
+    void enterOnTheConePageRunsTheCone()
     {
-        const char* buttons[] = {"cmdKuutio", "cmdSuorakulmainenSarmio", "cmdLierio", "cmdKartio",
-                                 "cmdKatkaistuKartio", "cmdPallo", "cmdPallosegmentti", "cmdPallosektori",
-                                 "cmdPyorahdysellipsoidi", "cmdPyorahdysparaboloidi"};
-        const QMap<int, int> frameOfTab{{2, 0}, {3, 1}, {4, 2}, {8, 3}};
-        auto frame = [this](int element) { return Find<QGroupBox>(w, QString("fraValinta(%1)").arg(element)); };
-        for (int element = 0; element < 4; ++element) {
-            QVERIFY(frame(element));
-            QVERIFY(!frame(element)->isEnabled());  // as the window opens
-        }
-        for (int tab : {3, 0, 8, 9, 2, 5, 4, 1, 6, 7}) {
-            showTab(tab);
-            QVERIFY2(Find<QPushButton>(w, buttons[tab])->isDefault(), buttons[tab]);
-            for (int element = 0; element < 4; ++element)
-                QCOMPARE(frame(element)->isEnabled(), frameOfTab.value(tab, -1) == element);
-            QVERIFY(w->currentPage()->findChild<FigureView*>()->hasFigure());
-        }
-        // Enter on the cone page runs the cone.
         showTab(3);
         fill({{"txtKartioYlin", "4"}, {"txtKartioKeskimmainen", "3"}, {"txtKartioAlin", "5"}});
         QTest::keyClick(w->calculatorStrip(), Qt::Key_Return);

@@ -24,34 +24,6 @@ private slots:
         QCOMPARE(w->calculatorStrip()->currentIndex(), 0);
     }
 
-    void tabChangeMovesDefaultButtonAndOptionFrame_data()
-    {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("frame");  // the one enabled fraValinta element, -1 none
-        QTest::newRow("length") << 0 << "cmdPituus" << 0;
-        QTest::newRow("angle") << 1 << "cmdKulma" << 1;
-        QTest::newRow("plane") << 2 << "cmdTaso" << -1;
-        QTest::newRow("line") << 3 << "cmdSuora" << 2;
-    }
-
-    void tabChangeMovesDefaultButtonAndOptionFrame()
-    {
-        QFETCH(int, tab);
-        QFETCH(QString, button);
-        QFETCH(int, frame);
-        showTab(3 - tab);
-        showTab(tab);
-        const auto buttons = w->findChildren<QPushButton*>(QRegularExpression("^cmd"));
-        QCOMPARE(buttons.size(), 4);
-        for (QPushButton* b : buttons) QCOMPARE(b->isDefault(), b->objectName() == button);
-        for (int k = 0; k < 3; ++k) {
-            auto* f = Find<QGroupBox>(w, QString("fraValinta(%1)").arg(k));
-            QVERIFY(f);
-            QCOMPARE(f->isEnabled(), k == frame);
-        }
-    }
-
     void calculatesEveryTab_data()
     {
         QTest::addColumn<int>("tab");

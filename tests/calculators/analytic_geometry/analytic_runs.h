@@ -18,15 +18,32 @@ inline const std::string kKept = "~";
 
 inline constexpr char kWindow[] = "frmAnalyyttinenGeometria";
 
-// One press of a calculate button: inputs in the page's field order; the final
-// text of every answer field (kKept for one not written); the error message, if
-// any (title "Virhe!", stop icon); the clipboard text when it matters.
+// One press of a calculate button, written with its fields named: inputs in
+// the page's field order; the final text of every answer field (kKept for one
+// not written); the error message, if any (title "Virhe!", stop icon); the
+// clipboard text when it matters.
+struct AnalyticRow {
+    std::string button;
+    std::vector<std::string> inputs;
+    std::vector<std::string> answers;
+    std::string message;
+    std::optional<std::string> clipboard;
+    int mode = 0;
+    std::string decimalSign = ".";
+    AngleUnit unit = kDeg;
+};
+
 struct AnalyticCase : PageCase {
-    AnalyticCase(std::string button, std::vector<std::string> inputs, std::vector<std::string> answers,
-                 const std::string& message, std::optional<std::string> clipboard = std::nullopt, int mode = 0,
-                 std::string decimalSign = ".", AngleUnit unit = kDeg)
-        : PageCase{kWindow, std::move(button), mode, unit, std::move(inputs), std::move(answers),
-                   ErrorUnlessEmpty(message), std::move(clipboard), std::move(decimalSign)}
+    explicit AnalyticCase(AnalyticRow row)
+        : PageCase{kWindow,
+                   std::move(row.button),
+                   row.mode,
+                   row.unit,
+                   std::move(row.inputs),
+                   std::move(row.answers),
+                   ErrorUnlessEmpty(row.message),
+                   std::move(row.clipboard),
+                   std::move(row.decimalSign)}
     {
     }
 };

@@ -1,6 +1,6 @@
 // The ellipse in general form and its tangents through a point.
-#include "calculators/run.h"
 #include "analytic_runs.h"
+#include "calculators/run.h"
 
 namespace kolvanti::analytic_tests {
 namespace {
@@ -17,21 +17,43 @@ const std::string kK = kKept;
 INSTANTIATE_TEST_SUITE_P(
     Ellipse, Ellipses,
     ::testing::Values(
-        AnalyticCase{kEllipse,
-                     {"4", "9", "-16", "18", "-11"},
-                     {"3", "2", "2", "-1"},
-                     "",
-                     "Puoliakseli a: 3\r\nPuoliakseli b: 2\r\nKeskipiste x: 2\r\nKeskipiste y: -1"},
-        AnalyticCase{kEllipse, {"1", "1", "0", "0", "-2"}, {"1.4142135624", "1.4142135624", "0", "0"}, ""}, // circle
-        AnalyticCase{kEllipse, {"-1", "-4", "0", "0", "4"}, {"2", "1", "0", "0"}, ""}, // signs turned over
-        AnalyticCase{kEllipse, {"0", "9", "-16", "18", "-11"}, {kK, kK, kK, kK}, kMissing},
-        AnalyticCase{kEllipse, {"4", "0", "-16", "18", "-11"}, {kK, kK, kK, kK}, kMissing},
-        AnalyticCase{kEllipse, {"1", "-1", "0", "0", "-1"}, {kK, kK, kK, kK}, kMissing}, // hyperbola
-        AnalyticCase{kEllipse, {"1", "1", "0", "0", "0"}, {kK, kK, kK, kK}, kMissing},   // one point
-        AnalyticCase{kEllipse, {"1", "1", "0", "0", "1"}, {kK, kK, kK, kK}, kMissing},   // no point
-        AnalyticCase{kEllipse, {"1", "1", "0", "0", ""}, {kK, kK, kK, kK}, kMissing},
+        AnalyticCase({.button = kEllipse,
+                      .inputs = {"4", "9", "-16", "18", "-11"},
+                      .answers = {"3", "2", "2", "-1"},
+                      .clipboard = "Puoliakseli a: 3\r\nPuoliakseli b: 2\r\nKeskipiste x: 2\r\nKeskipiste y: -1"}),
+        AnalyticCase({.button = kEllipse,
+                      .inputs = {"1", "1", "0", "0", "-2"},
+                      .answers = {"1.4142135624", "1.4142135624", "0", "0"}}), // circle
+        AnalyticCase({.button = kEllipse,
+                      .inputs = {"-1", "-4", "0", "0", "4"},
+                      .answers = {"2", "1", "0", "0"}}), // signs turned over
+        AnalyticCase({.button = kEllipse,
+                      .inputs = {"0", "9", "-16", "18", "-11"},
+                      .answers = {kK, kK, kK, kK},
+                      .message = kMissing}),
+        AnalyticCase({.button = kEllipse,
+                      .inputs = {"4", "0", "-16", "18", "-11"},
+                      .answers = {kK, kK, kK, kK},
+                      .message = kMissing}),
+        AnalyticCase({.button = kEllipse,
+                      .inputs = {"1", "-1", "0", "0", "-1"},
+                      .answers = {kK, kK, kK, kK},
+                      .message = kMissing}), // hyperbola
+        AnalyticCase({.button = kEllipse,
+                      .inputs = {"1", "1", "0", "0", "0"},
+                      .answers = {kK, kK, kK, kK},
+                      .message = kMissing}), // one point
+        AnalyticCase({.button = kEllipse,
+                      .inputs = {"1", "1", "0", "0", "1"},
+                      .answers = {kK, kK, kK, kK},
+                      .message = kMissing}), // no point
+        AnalyticCase(
+            {.button = kEllipse, .inputs = {"1", "1", "0", "0", ""}, .answers = {kK, kK, kK, kK}, .message = kMissing}),
         // Every test runs: the overflow of K / b is reported though K / a < 0 already failed.
-        AnalyticCase{kEllipse, {"-1", "1E-300", "0", "0", "-1E10"}, {kK, kK, kK, kK}, kTooLarge}));
+        AnalyticCase({.button = kEllipse,
+                      .inputs = {"-1", "1E-300", "0", "0", "-1E10"},
+                      .answers = {kK, kK, kK, kK},
+                      .message = kTooLarge})));
 
 // Inputs a, b, c, d, e, X, Y; answers k1, m1, k2, m2 (or X in a row's first field).
 const std::vector<std::string> kUnit{"1", "4", "0", "0", "-4"}; // x² + 4y² - 4 = 0
@@ -46,57 +68,60 @@ std::vector<std::string> With(std::vector<std::string> ellipse, const std::strin
 INSTANTIATE_TEST_SUITE_P(
     Tangents, Ellipses,
     ::testing::Values(
-        AnalyticCase{kTangents, With(kUnit, "0", "1"), {"0", "1", kK, kK}, "", "y = 0 x + 1"},
-        AnalyticCase{kTangents, With(kUnit, "2", "0"), {"2", kK, kK, kK}, "", "x = 2"},
-        AnalyticCase{kTangents,
-                     With(kUnit, "4", "0"),
-                     {"-0.2886751346", "1.1547005384", "0.2886751346", "-1.1547005384"},
-                     "",
-                     "y = -0.2886751346 x + 1.1547005384\r\ny = 0.2886751346 x + -1.1547005384"},
+        AnalyticCase({.button = kTangents,
+                      .inputs = With(kUnit, "0", "1"),
+                      .answers = {"0", "1", kK, kK},
+                      .clipboard = "y = 0 x + 1"}),
+        AnalyticCase(
+            {.button = kTangents, .inputs = With(kUnit, "2", "0"), .answers = {"2", kK, kK, kK}, .clipboard = "x = 2"}),
+        AnalyticCase({.button = kTangents,
+                      .inputs = With(kUnit, "4", "0"),
+                      .answers = {"-0.2886751346", "1.1547005384", "0.2886751346", "-1.1547005384"},
+                      .clipboard = "y = -0.2886751346 x + 1.1547005384\r\ny = 0.2886751346 x + -1.1547005384"}),
         // P = 0: the slope tangent first, then the vertical one.
-        AnalyticCase{kTangents,
-                     With(kUnit, "2", "3"),
-                     {"0.6666666667", "1.6666666666", "2", kK},
-                     "",
-                     "y = 0.6666666667 x + 1.6666666666\r\nx = 2"},
+        AnalyticCase({.button = kTangents,
+                      .inputs = With(kUnit, "2", "3"),
+                      .answers = {"0.6666666667", "1.6666666666", "2", kK},
+                      .clipboard = "y = 0.6666666667 x + 1.6666666666\r\nx = 2"}),
         // On the ellipse with decimals: one tangent, not two a hair apart.
-        AnalyticCase{kTangents,
-                     {"0,25", "1", "0", "0", "-1", "1,2", "0,8"},
-                     {"-0,375", "1,25", kK, kK},
-                     "",
-                     "y = -0,375 x + 1,25",
-                     0,
-                     ","},
-        AnalyticCase{kTangents,
-                     {"0,25", "1", "0", "0", "-1", "1,2", "0,800001"},
-                     {"-0,3740122567", "1,248815708", "-0,3759886808", "1,251187417"},
-                     "",
-                     std::nullopt,
-                     0,
-                     ","},
+        AnalyticCase({.button = kTangents,
+                      .inputs = {"0,25", "1", "0", "0", "-1", "1,2", "0,8"},
+                      .answers = {"-0,375", "1,25", kK, kK},
+                      .clipboard = "y = -0,375 x + 1,25",
+                      .decimalSign = ","}),
+        AnalyticCase({.button = kTangents,
+                      .inputs = {"0,25", "1", "0", "0", "-1", "1,2", "0,800001"},
+                      .answers = {"-0,3740122567", "1,248815708", "-0,3759886808", "1,251187417"},
+                      .decimalSign = ","}),
         // The same where P or R alone cancels to noise: the vertical and the level tangent.
-        AnalyticCase{kTangents, {"1", "1", "0", "0", "-0,49", "0,7", "0"}, {"0,7", kK, kK, kK}, "", "x = 0,7", 0, ","},
-        AnalyticCase{kTangents, {"1", "1", "0", "0", "-0,01", "0,1", "0"}, {"0,1", kK, kK, kK}, "", "x = 0,1", 0, ","},
-        AnalyticCase{
-            kTangents, {"1", "1", "0", "0", "-0,49", "0", "0,7"}, {"0", "0,7", kK, kK}, "", "y = 0 x + 0,7", 0, ","},
-        AnalyticCase{kTangents,
-                     {"1", "1", "0", "0", "-0,49", "0,700001", "0"},
-                     {"-591,6077670215", "414,1260285228", "591,6077670215", "-414,1260285228"},
-                     "",
-                     std::nullopt,
-                     0,
-                     ","},
+        AnalyticCase({.button = kTangents,
+                      .inputs = {"1", "1", "0", "0", "-0,49", "0,7", "0"},
+                      .answers = {"0,7", kK, kK, kK},
+                      .clipboard = "x = 0,7",
+                      .decimalSign = ","}),
+        AnalyticCase({.button = kTangents,
+                      .inputs = {"1", "1", "0", "0", "-0,01", "0,1", "0"},
+                      .answers = {"0,1", kK, kK, kK},
+                      .clipboard = "x = 0,1",
+                      .decimalSign = ","}),
+        AnalyticCase({.button = kTangents,
+                      .inputs = {"1", "1", "0", "0", "-0,49", "0", "0,7"},
+                      .answers = {"0", "0,7", kK, kK},
+                      .clipboard = "y = 0 x + 0,7",
+                      .decimalSign = ","}),
+        AnalyticCase({.button = kTangents,
+                      .inputs = {"1", "1", "0", "0", "-0,49", "0,700001", "0"},
+                      .answers = {"-591,6077670215", "414,1260285228", "591,6077670215", "-414,1260285228"},
+                      .decimalSign = ","}),
         // Slopes equal to the numbers once used as markers are slopes all the same.
-        AnalyticCase{kTangents,
-                     {"1", "1", "0", "0", "-1", "1", "36203968"},
-                     {"18101984", "18101984", "1", kK},
-                     "",
-                     "y = 18101984 x + 18101984\r\nx = 1"},
-        AnalyticCase{kTangents,
-                     {"1", "1", "0", "0", "-1", "1", "39683620"},
-                     {"19841810", "19841810", "1", kK},
-                     "",
-                     "y = 19841810 x + 19841810\r\nx = 1"}));
+        AnalyticCase({.button = kTangents,
+                      .inputs = {"1", "1", "0", "0", "-1", "1", "36203968"},
+                      .answers = {"18101984", "18101984", "1", kK},
+                      .clipboard = "y = 18101984 x + 18101984\r\nx = 1"}),
+        AnalyticCase({.button = kTangents,
+                      .inputs = {"1", "1", "0", "0", "-1", "1", "39683620"},
+                      .answers = {"19841810", "19841810", "1", kK},
+                      .clipboard = "y = 19841810 x + 19841810\r\nx = 1"})));
 
 // A message or an error resets the answer area: empty fields, two rows reading "y =" ... "x +".
 void ExpectResetArea(const Outcome& out)
@@ -137,7 +162,7 @@ TEST(TangentArea, EveryErrorResetsTheAreaBeforeTheReport)
         {{"1", "4", "0", "0", "-4", "1E200", "0"}, kTooLarge}}; // overflow in P
     for (const auto& [inputs, message] : failures) {
         SCOPED_TRACE(inputs[0] + " " + inputs[4] + " " + inputs[5]);
-        const Outcome out = RunCase(AnalyticCase{kTangents, inputs, {}, ""});
+        const Outcome out = RunCase(AnalyticCase({.button = kTangents, .inputs = inputs, .answers = {}}));
         EXPECT_EQ(out.messages, (std::vector<Message>{{kErrorTitle, MessageIcon::Critical, message}}));
         ExpectResetArea(out);
     }
@@ -147,7 +172,7 @@ TEST(TangentArea, EachPressSetsTheRowsItFills)
 {
     using State = std::map<std::string, ControlState>;
     auto rowsAfter = [](const std::string& x, const std::string& y) {
-        return FinalLayout(RunCase(AnalyticCase{kTangents, With(kUnit, x, y), {}, ""}));
+        return FinalLayout(RunCase(AnalyticCase({.button = kTangents, .inputs = With(kUnit, x, y), .answers = {}})));
     };
     // Untouched counts as shown: the first row's "y =" or "x =" and its field never hide.
     auto visible = [](const State& s, const std::string& control) {

@@ -1,6 +1,6 @@
 // Lines in the plane and the parabola.
-#include "calculators/run.h"
 #include "analytic_runs.h"
+#include "calculators/run.h"
 
 namespace kolvanti::analytic_tests {
 namespace {
@@ -19,83 +19,156 @@ const std::string kK = kKept;
 INSTANTIATE_TEST_SUITE_P(
     Line, PlaneLines,
     ::testing::Values(
-        AnalyticCase{
-            kLine, {"1", "1", "-2"}, {"-1", "-45", "2"}, "", "Kulmakerroin: -1\r\nSuuntakulma: -45\r\nPinta-ala: 2"},
-        AnalyticCase{kLine, {"2", "-1", "0"}, {"2", "63.4349488229", "0"}, ""}, // through the origin
-        AnalyticCase{kLine,
-                     {"2", "0", "5"},
-                     {"Ei kulmakerrointa.", "90", "Ei synny kolmiota."},
-                     "",
-                     "Kulmakerroin: -\r\nSuuntakulma: 90\r\nPinta-ala: -"},
+        AnalyticCase({.button = kLine,
+                      .inputs = {"1", "1", "-2"},
+                      .answers = {"-1", "-45", "2"},
+                      .clipboard = "Kulmakerroin: -1\r\nSuuntakulma: -45\r\nPinta-ala: 2"}),
+        AnalyticCase({.button = kLine,
+                      .inputs = {"2", "-1", "0"},
+                      .answers = {"2", "63.4349488229", "0"}}), // through the origin
+        AnalyticCase({.button = kLine,
+                      .inputs = {"2", "0", "5"},
+                      .answers = {"Ei kulmakerrointa.", "90", "Ei synny kolmiota."},
+                      .clipboard = "Kulmakerroin: -\r\nSuuntakulma: 90\r\nPinta-ala: -"}),
         // The vertical line's angle is shown as converted, not rounded.
-        AnalyticCase{kLine,
-                     {"2", "", ""},
-                     {"Ei kulmakerrointa.", "1,5707963267949", "Ei synny kolmiota."},
-                     "",
-                     "Kulmakerroin: -\r\nSuuntakulma: 1,5707963267949\r\nPinta-ala: -",
-                     0,
-                     ",",
-                     AngleUnit::Radians},
-        AnalyticCase{kLine,
-                     {"0", "2", "4"},
-                     {"0", "0", "Ei synny kolmiota."},
-                     "",
-                     "Kulmakerroin: 0\r\nSuuntakulma: 0\r\nPinta-ala: -"},
+        AnalyticCase({.button = kLine,
+                      .inputs = {"2", "", ""},
+                      .answers = {"Ei kulmakerrointa.", "1,5707963267949", "Ei synny kolmiota."},
+                      .clipboard = "Kulmakerroin: -\r\nSuuntakulma: 1,5707963267949\r\nPinta-ala: -",
+                      .decimalSign = ",",
+                      .unit = AngleUnit::Radians}),
+        AnalyticCase({.button = kLine,
+                      .inputs = {"0", "2", "4"},
+                      .answers = {"0", "0", "Ei synny kolmiota."},
+                      .clipboard = "Kulmakerroin: 0\r\nSuuntakulma: 0\r\nPinta-ala: -"}),
         // The zero tests take the locale's decimal sign as well as ".".
-        AnalyticCase{kLine, {"1", "0,5", "1"}, {"-2", "-63,4349488229", "1"}, "", std::nullopt, 0, ","},
-        AnalyticCase{kLine, {"1", "0.5", "1"}, {kK, kK, kK}, kMissing, std::nullopt, 0, ","},
-        AnalyticCase{kLine, {"", "", "1"}, {kK, kK, kK}, kMissing},
-        AnalyticCase{kLine, {"0", "abc", "1"}, {kK, kK, kK}, kMissing}, // abc reads leniently as 0
+        AnalyticCase({.button = kLine,
+                      .inputs = {"1", "0,5", "1"},
+                      .answers = {"-2", "-63,4349488229", "1"},
+                      .decimalSign = ","}),
+        AnalyticCase({.button = kLine,
+                      .inputs = {"1", "0.5", "1"},
+                      .answers = {kK, kK, kK},
+                      .message = kMissing,
+                      .decimalSign = ","}),
+        AnalyticCase({.button = kLine, .inputs = {"", "", "1"}, .answers = {kK, kK, kK}, .message = kMissing}),
+        AnalyticCase({.button = kLine,
+                      .inputs = {"0", "abc", "1"},
+                      .answers = {kK, kK, kK},
+                      .message = kMissing}), // abc reads leniently as 0
         // a reads leniently as 0, so the area is written before the strict reading fails.
-        AnalyticCase{kLine, {"", "1", "1"}, {kK, kK, "Ei synny kolmiota."}, kMissing},
-        AnalyticCase{kLine, {"1", "1", "x"}, {kK, kK, kK}, kMissing},
-        AnalyticCase{kLine, {"1E-300", "1", "1E300"}, {kK, kK, kK}, kTooLarge}));
+        AnalyticCase({.button = kLine,
+                      .inputs = {"", "1", "1"},
+                      .answers = {kK, kK, "Ei synny kolmiota."},
+                      .message = kMissing}),
+        AnalyticCase({.button = kLine, .inputs = {"1", "1", "x"}, .answers = {kK, kK, kK}, .message = kMissing}),
+        AnalyticCase(
+            {.button = kLine, .inputs = {"1E-300", "1", "1E300"}, .answers = {kK, kK, kK}, .message = kTooLarge})));
 
 // Inputs la, lb, lc, sa, sb, sc.
 INSTANTIATE_TEST_SUITE_P(
     AngleBetweenLines, PlaneLines,
     ::testing::Values(
-        AnalyticCase{kAngle, {"1", "1", "", "1", "-1", ""}, {"90"}, "", "90"},
-        AnalyticCase{kAngle, {"1", "0", "", "-1", "1", ""}, {"45"}, ""}, // 135° folded
-        AnalyticCase{
-            kAngle, {"1", "0", "", "-1", "1", ""}, {"0,7853981634"}, "", std::nullopt, 0, ",", AngleUnit::Radians},
-        AnalyticCase{kAngle, {"2", "4", "x", "1", "2", "y"}, {"0"}, ""}, // parallel; c never read
-        AnalyticCase{kAngle, {"0", "0", "", "1", "1", ""}, {kK}, kInvalid},
-        AnalyticCase{kAngle, {"1", "1", "", "0", "0", ""}, {kK}, kInvalid},
-        AnalyticCase{kAngle, {"1", "1", "", "", "1", ""}, {kK}, kMissing},
-        AnalyticCase{kAngle, {"1E200", "1", "", "1", "1", ""}, {kK}, kTooLarge}));
+        AnalyticCase({.button = kAngle, .inputs = {"1", "1", "", "1", "-1", ""}, .answers = {"90"}, .clipboard = "90"}),
+        AnalyticCase({.button = kAngle, .inputs = {"1", "0", "", "-1", "1", ""}, .answers = {"45"}}), // 135° folded
+        AnalyticCase({.button = kAngle,
+                      .inputs = {"1", "0", "", "-1", "1", ""},
+                      .answers = {"0,7853981634"},
+                      .decimalSign = ",",
+                      .unit = AngleUnit::Radians}),
+        AnalyticCase(
+            {.button = kAngle, .inputs = {"2", "4", "x", "1", "2", "y"}, .answers = {"0"}}), // parallel; c never read
+        AnalyticCase({.button = kAngle, .inputs = {"0", "0", "", "1", "1", ""}, .answers = {kK}, .message = kInvalid}),
+        AnalyticCase({.button = kAngle, .inputs = {"1", "1", "", "0", "0", ""}, .answers = {kK}, .message = kInvalid}),
+        AnalyticCase({.button = kAngle, .inputs = {"1", "1", "", "", "1", ""}, .answers = {kK}, .message = kMissing}),
+        AnalyticCase(
+            {.button = kAngle, .inputs = {"1E200", "1", "", "1", "1", ""}, .answers = {kK}, .message = kTooLarge})));
 
 // Inputs a, b, c, x0, y0.
 INSTANTIATE_TEST_SUITE_P(
     PointLineDistance, PlaneLines,
-    ::testing::Values(AnalyticCase{kDistance, {"3", "4", "0", "1", "1"}, {"1.4"}, "", "1.4"},
-                      AnalyticCase{kDistance, {"3", "4", "-7", "1", "1"}, {"0"}, ""}, // on the line
-                      AnalyticCase{kDistance, {"0", "0", "1", "1", "1"}, {kK}, kMissing},
-                      AnalyticCase{kDistance, {"3", "4", "0", "", "1"}, {kK}, kMissing},
-                      // x0 is read and used before y0, so its overflow wins.
-                      AnalyticCase{kDistance, {"1E300", "1", "0", "1E300", "y"}, {kK}, kTooLarge}));
+    ::testing::Values(
+        AnalyticCase(
+            {.button = kDistance, .inputs = {"3", "4", "0", "1", "1"}, .answers = {"1.4"}, .clipboard = "1.4"}),
+        AnalyticCase({.button = kDistance, .inputs = {"3", "4", "-7", "1", "1"}, .answers = {"0"}}), // on the line
+        AnalyticCase({.button = kDistance, .inputs = {"0", "0", "1", "1", "1"}, .answers = {kK}, .message = kMissing}),
+        AnalyticCase({.button = kDistance, .inputs = {"3", "4", "0", "", "1"}, .answers = {kK}, .message = kMissing}),
+        // x0 is read and used before y0, so its overflow wins.
+        AnalyticCase({.button = kDistance,
+                      .inputs = {"1E300", "1", "0", "1E300", "y"},
+                      .answers = {kK},
+                      .message = kTooLarge})));
 
 // Inputs Ax, Ay, Bx, By, Cx, Cy; answers a, b, c of y = ax² + bx + c.
-INSTANTIATE_TEST_SUITE_P(
-    Parabola, PlaneLines,
-    ::testing::Values(
-        AnalyticCase{kParabola, {"0", "0", "1", "1", "2", "4"}, {"1", "0", "0"}, "", "y = 1 x² + 0 x + 0"},
-        AnalyticCase{kParabola, {"-1", "6", "1", "2", "2", "3"}, {"1", "-2", "3"}, ""},
-        AnalyticCase{kParabola, {"0", "0", "1", "1", "2", "2"}, {kK, kK, kK}, kInvalid}, // on one line
-        // Decimal points on one line are caught too.
-        AnalyticCase{kParabola, {"0", "0", "0,1", "0,2", "0,3", "0,6"}, {kK, kK, kK}, kInvalid, std::nullopt, 0, ","},
-        AnalyticCase{kParabola, {"1", "0", "2", "1", "1", "5"}, {kK, kK, kK}, kInvalid}, // same x text
-        // The numbers are compared, not their texts: "1,0" is the x of "1".
-        AnalyticCase{kParabola, {"1", "0", "2", "1", "1,0", "0"}, {kK, kK, kK}, kInvalid, std::nullopt, 0, ","},
-        AnalyticCase{kParabola, {"1", "1", "2", "4", "1,0", "5"}, {kK, kK, kK}, kInvalid, std::nullopt, 0, ","},
-        AnalyticCase{kParabola, {"0", "0", "1", "1", "00", "4"}, {kK, kK, kK}, kInvalid},
-        AnalyticCase{kParabola, {"0", "0", "1", "1", "", "4"}, {kK, kK, kK}, kMissing},
-        // Vertex (1, 2) and the point (3, 10); row C is not read.
-        AnalyticCase{kParabola, {"1", "2", "3", "10", "", ""}, {"2", "-4", "4"}, "", "y = 2 x² + -4 x + 4", 1},
-        AnalyticCase{kParabola, {"1", "2", "3", "2", "", ""}, {kK, kK, kK}, kInvalid, std::nullopt, 1},
-        AnalyticCase{kParabola, {"1", "2", "1", "5", "", ""}, {kK, kK, kK}, kInvalid, std::nullopt, 1},
-        AnalyticCase{kParabola, {"1", "2", "1,0", "5", "", ""}, {kK, kK, kK}, kInvalid, std::nullopt, 1, ","},
-        AnalyticCase{kParabola, {"1", "2", "3", "2,0", "", ""}, {kK, kK, kK}, kInvalid, std::nullopt, 1, ","}));
+INSTANTIATE_TEST_SUITE_P(Parabola, PlaneLines,
+                         ::testing::Values(AnalyticCase({.button = kParabola,
+                                                         .inputs = {"0", "0", "1", "1", "2", "4"},
+                                                         .answers = {"1", "0", "0"},
+                                                         .clipboard = "y = 1 x² + 0 x + 0"}),
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"-1", "6", "1", "2", "2", "3"},
+                                                         .answers = {"1", "-2", "3"}}),
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"0", "0", "1", "1", "2", "2"},
+                                                         .answers = {kK, kK, kK},
+                                                         .message = kInvalid}), // on one line
+                                           // Decimal points on one line are caught too.
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"0", "0", "0,1", "0,2", "0,3", "0,6"},
+                                                         .answers = {kK, kK, kK},
+                                                         .message = kInvalid,
+                                                         .decimalSign = ","}),
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"1", "0", "2", "1", "1", "5"},
+                                                         .answers = {kK, kK, kK},
+                                                         .message = kInvalid}), // same x text
+                                           // The numbers are compared, not their texts: "1,0" is the x of "1".
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"1", "0", "2", "1", "1,0", "0"},
+                                                         .answers = {kK, kK, kK},
+                                                         .message = kInvalid,
+                                                         .decimalSign = ","}),
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"1", "1", "2", "4", "1,0", "5"},
+                                                         .answers = {kK, kK, kK},
+                                                         .message = kInvalid,
+                                                         .decimalSign = ","}),
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"0", "0", "1", "1", "00", "4"},
+                                                         .answers = {kK, kK, kK},
+                                                         .message = kInvalid}),
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"0", "0", "1", "1", "", "4"},
+                                                         .answers = {kK, kK, kK},
+                                                         .message = kMissing}),
+                                           // Vertex (1, 2) and the point (3, 10); row C is not read.
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"1", "2", "3", "10", "", ""},
+                                                         .answers = {"2", "-4", "4"},
+                                                         .clipboard = "y = 2 x² + -4 x + 4",
+                                                         .mode = 1}),
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"1", "2", "3", "2", "", ""},
+                                                         .answers = {kK, kK, kK},
+                                                         .message = kInvalid,
+                                                         .mode = 1}),
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"1", "2", "1", "5", "", ""},
+                                                         .answers = {kK, kK, kK},
+                                                         .message = kInvalid,
+                                                         .mode = 1}),
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"1", "2", "1,0", "5", "", ""},
+                                                         .answers = {kK, kK, kK},
+                                                         .message = kInvalid,
+                                                         .mode = 1,
+                                                         .decimalSign = ","}),
+                                           AnalyticCase({.button = kParabola,
+                                                         .inputs = {"1", "2", "3", "2,0", "", ""},
+                                                         .answers = {kK, kK, kK},
+                                                         .message = kInvalid,
+                                                         .mode = 1,
+                                                         .decimalSign = ","})));
 
 TEST(ParabolaModes, VertexModeHidesRowCKeepingItsTextsAndSwapsTheFigure)
 {

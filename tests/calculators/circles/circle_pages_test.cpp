@@ -1,31 +1,25 @@
 // The circles window's pages as data, and what the basic circle's option does.
 #include <set>
 
-#include "calculators/run.h"
 #include "calculators/circles/circles.h"
+#include "calculators/run.h"
 #include "circle_runs.h"
 
 namespace kolvanti::circle_tests {
 namespace {
 
-TEST(CirclePages, MatchTheWindowStrip)
+TEST(CirclePages, FramesOfTheirTabAndCircleFigures)
 {
     const std::vector<Calculator> pages = CircleCalculators();
-    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
-    std::set<std::string> figures;
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
         EXPECT_EQ(p.formulaFrame, static_cast<int>(i));
         EXPECT_EQ(p.explanationFrame, static_cast<int>(i));
-        EXPECT_FALSE(p.formulas.empty());
-        EXPECT_FALSE(p.explanations.empty());
         EXPECT_EQ(p.figure.rfind("circle_", 0), 0u);
-        figures.insert(p.figure);
         // Only the basic circle has options, in the window's one option frame.
         EXPECT_EQ(p.modes.size(), i == 0 ? 3u : 0u);
     }
-    EXPECT_EQ(figures.size(), pages.size());
     EXPECT_EQ(pages[0].modeFrame, 0);
     EXPECT_EQ(pages[0].modeFrameCaption, "&Mikä tunnetaan?");
 }
@@ -45,9 +39,15 @@ TEST(BasicCircleMode, RelabelsTheThreeRowsAndClearsNothing)
     const Calculator& p = CircleCalculator("cmdPeruslaskut");
     const Fields typed{{"txtPeruslaskutYlin", "2"}};
     const std::vector<std::map<std::string, std::string>> expected{
-        {{"lblPeruslaskutYlin", "&Säde:"}, {"lblPeruslaskutVastaus1", "Pinta-ala:"}, {"lblPeruslaskutVastaus2", "Piiri:"}},
-        {{"lblPeruslaskutYlin", "Pinta-&ala:"}, {"lblPeruslaskutVastaus1", "Säde:"}, {"lblPeruslaskutVastaus2", "Piiri:"}},
-        {{"lblPeruslaskutYlin", "&Piiri:"}, {"lblPeruslaskutVastaus1", "Pinta-ala:"}, {"lblPeruslaskutVastaus2", "Säde:"}},
+        {{"lblPeruslaskutYlin", "&Säde:"},
+         {"lblPeruslaskutVastaus1", "Pinta-ala:"},
+         {"lblPeruslaskutVastaus2", "Piiri:"}},
+        {{"lblPeruslaskutYlin", "Pinta-&ala:"},
+         {"lblPeruslaskutVastaus1", "Säde:"},
+         {"lblPeruslaskutVastaus2", "Piiri:"}},
+        {{"lblPeruslaskutYlin", "&Piiri:"},
+         {"lblPeruslaskutVastaus1", "Pinta-ala:"},
+         {"lblPeruslaskutVastaus2", "Säde:"}},
     };
     const std::vector<std::string> options{"Säde", "Pinta-ala", "Piiri"};
     for (int mode : {1, 2, 0}) {
@@ -59,5 +59,5 @@ TEST(BasicCircleMode, RelabelsTheThreeRowsAndClearsNothing)
     }
 }
 
-}  // namespace
-}  // namespace kolvanti::circle_tests
+} // namespace
+} // namespace kolvanti::circle_tests

@@ -6,7 +6,7 @@ namespace kolvanti::circle_tests {
 
 using namespace kolvanti::testing;
 
-inline const std::string kDivision = "11 Lähtöarvot virheellisiä";  // this window words 11 as invalid input
+inline const std::string kDivision = "11 Lähtöarvot virheellisiä"; // this window words 11 as invalid input
 
 inline constexpr char kWindow[] = "frmYmpyrat";
 
@@ -17,4 +17,4 @@ using CircleCase = UnitCase<kWindow, Copied::SomeText>;
 
 inline const Calculator& CircleCalculator(const std::string& button) { return CalculatorOf(kWindow, button); }
 
-}  // namespace kolvanti::circle_tests
+} // namespace kolvanti::circle_tests

@@ -11,11 +11,26 @@ inline constexpr char kWindow[] = "frmFunktiot";
 // One press of a calculate button: inputs in the page's field order, and either
 // the texts written into the answer fields (in answer order) with the clipboard
 // text, or the one message shown (an answer may come as a message too).
+struct FunctionRow {
+    std::string button;
+    std::vector<std::string> inputs;
+    std::vector<std::string> answers;
+    std::string clipboard;
+    Message message;
+    std::string decimalSign = ",";
+};
+
 struct FunctionCase : PageCase {
-    FunctionCase(std::string button, std::vector<std::string> inputs, std::vector<std::string> answers = {},
-                 std::string clipboard = "", Message message = {}, std::string decimalSign = ",")
-        : PageCase{kWindow, std::move(button), 0, kDeg, std::move(inputs), std::move(answers), std::move(message),
-                   std::move(clipboard), std::move(decimalSign)}
+    explicit FunctionCase(FunctionRow row)
+        : PageCase{kWindow,
+                   std::move(row.button),
+                   0,
+                   kDeg,
+                   std::move(row.inputs),
+                   std::move(row.answers),
+                   std::move(row.message),
+                   std::move(row.clipboard),
+                   std::move(row.decimalSign)}
     {
         copied = Copied::CaseText;
     }

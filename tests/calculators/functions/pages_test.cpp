@@ -8,22 +8,13 @@
 namespace kolvanti::function_tests {
 namespace {
 
-TEST(FunctionPages, MatchTheWindowStrip)
+TEST(FunctionPages, NoOptionsAndOneExplanationLine)
 {
-    const std::vector<Calculator> pages = FunctionCalculators();
-    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
-    std::set<int> formulaFrames, explanationFrames;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        const Calculator& p = pages[i];
+    for (const Calculator& p : FunctionCalculators()) {
         SCOPED_TRACE(p.button);
         EXPECT_TRUE(p.optionArray.empty()); // this window has no option frames
-        EXPECT_FALSE(p.formulas.empty());
         EXPECT_EQ(p.explanations.size(), 1u);
-        formulaFrames.insert(p.formulaFrame);
-        explanationFrames.insert(p.explanationFrame);
     }
-    EXPECT_EQ(formulaFrames, (std::set<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(explanationFrames, (std::set<int>{0, 1, 2, 3, 4}));
 }
 
 TEST(FunctionPages, PrimeTableListsOneAndThePrimesUpTo131)

@@ -19,7 +19,7 @@ class PrimeChecker : public ::testing::TestWithParam<PrimeCase> {};
 TEST_P(PrimeChecker, AnswersInOneMessage)
 {
     const PrimeCase& c = GetParam();
-    ExpectCase(FunctionCase{"cmdAlkuluku", {c.typed}, {}, "", c.message});
+    ExpectCase(FunctionCase({.button = "cmdAlkuluku", .inputs = {c.typed}, .answers = {}, .message = c.message}));
 }
 
 Message Divisible(const std::string& typed, const std::string& divisor, const std::string& quotient)

@@ -12,12 +12,16 @@ const std::string kSum = "cmdLaskeLuvutYhteen";
 
 FunctionCase Sum(std::vector<std::string> inputs, const std::string& sum, std::string decimalSign = ",")
 {
-    return {kSum, std::move(inputs), {sum}, sum, {}, std::move(decimalSign)};
+    return FunctionCase({.button = kSum,
+                         .inputs = std::move(inputs),
+                         .answers = {sum},
+                         .clipboard = sum,
+                         .decimalSign = std::move(decimalSign)});
 }
 
 FunctionCase Fails(std::vector<std::string> inputs, const std::string& text)
 {
-    return {kSum, std::move(inputs), {}, "", Error(text)};
+    return FunctionCase({.button = kSum, .inputs = std::move(inputs), .message = Error(text)});
 }
 
 const std::string kBadValues = "5 " + StandardErrorDescription(5);

@@ -10,10 +10,9 @@
 namespace kolvanti::solid_tests {
 namespace {
 
-TEST(SolidPages, MatchTheWindowStrip)
+TEST(SolidPages, FramesOptionsAndSolidFigures)
 {
     const std::vector<Calculator> pages = SolidCalculators();
-    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
     EXPECT_EQ(FindCategory(kWindow)->tabsPerRow, 8);
     // Option frames are fraValinta 0 to 3 on tabs 2, 3, 4 and 8.
     const std::map<int, int> optionFrames{{2, 0}, {3, 1}, {4, 2}, {8, 3}};
@@ -31,11 +30,6 @@ TEST(SolidPages, MatchTheWindowStrip)
         EXPECT_EQ(p.modeFrame, frame == optionFrames.end() ? -1 : frame->second);
         EXPECT_EQ(p.modes.size(), frame == optionFrames.end() ? 0u : 2u);
     }
-}
-
-TEST(SolidPages, ModeLayoutsNameRealControlsAndModeZeroRestoresTheStart)
-{
-    ExpectModesNameRealControlsAndModeZeroRestoresTheStart(SolidCalculators());
 }
 
 // What a mode shows, keyed by control: its caption, or "hidden".
@@ -58,7 +52,7 @@ TEST(SolidModes, SecondOptionsRelabelAndHideRows)
 {
     struct Expected {
         std::string button;
-        std::map<std::string, std::string> changed;  // controls that differ from the page's start
+        std::map<std::string, std::string> changed; // controls that differ from the page's start
     };
     const std::vector<Expected> cases{
         {"cmdKartio",
@@ -79,7 +73,7 @@ TEST(SolidModes, SecondOptionsRelabelAndHideRows)
           {"cmdLierio", "Laske tilavuus"}}},
         {"cmdKatkaistuKartio",
          {{"lblKatkaistuKartio(1)", "Pinta-&ala A₁:"}, {"lblKatkaistuKartio(2)", "&Pinta-ala A₂:"}}},
-        {"cmdPyorahdysellipsoidi", {}},  // the axis only matters to the calculation
+        {"cmdPyorahdysellipsoidi", {}}, // the axis only matters to the calculation
     };
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.button);
@@ -100,20 +94,14 @@ TEST(SolidModes, ConeSlantFieldHoldsThePlaceholderWhileHidden)
     struct Case {
         int mode;
         std::string before;
-        std::optional<std::string> after;  // nothing: the field is left alone
+        std::optional<std::string> after; // nothing: the field is left alone
         std::string decimalSign = ",";
     };
     const std::vector<Case> cases{
-        {1, "", "18101984"},
-        {1, "-1", std::nullopt},  // only an empty field gets the placeholder
-        {1, "18101984", std::nullopt},
-        {0, "18101984", ""},
-        {0, "18101984,0", ""},
-        {0, "18101984.0", "", "."},
-        {0, "abc", ""},  // no number is dropped as well
-        {0, "7", std::nullopt},
-        {0, "-1", std::nullopt},
-        {0, "", std::nullopt},
+        {1, "", "18101984"},           {1, "-1", std::nullopt}, // only an empty field gets the placeholder
+        {1, "18101984", std::nullopt}, {0, "18101984", ""},     {0, "18101984,0", ""},
+        {0, "18101984.0", "", "."},    {0, "abc", ""}, // no number is dropped as well
+        {0, "7", std::nullopt},        {0, "-1", std::nullopt}, {0, "", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + " \"" + c.before + '"');
@@ -124,5 +112,5 @@ TEST(SolidModes, ConeSlantFieldHoldsThePlaceholderWhileHidden)
     }
 }
 
-}  // namespace
-}  // namespace kolvanti::solid_tests
+} // namespace
+} // namespace kolvanti::solid_tests

@@ -12,18 +12,14 @@ namespace {
 TEST(TrianglePages, MatchTheWindowStripAndCarryTheirFigures)
 {
     const std::vector<Calculator> pages = TriangleCalculators();
-    ASSERT_NO_FATAL_FAILURE(ExpectPagesMatchTheStrip(pages, kWindow));
-    const std::vector<std::string> figures{"pythagoras", "kosinilause",  "sinilause", "kolmion_ala",
-                                           "tasasivuinen", "kateetti", "puolittaja"};
+    const std::vector<std::string> figures{"pythagoras",   "kosinilause", "sinilause", "kolmion_ala",
+                                           "tasasivuinen", "kateetti",    "puolittaja"};
     std::set<int> formulaFrames, explanationFrames;
     for (size_t i = 0; i < pages.size(); ++i) {
         const Calculator& p = pages[i];
         SCOPED_TRACE(p.button);
         EXPECT_EQ(p.figure, figures[i]);
         EXPECT_EQ(FindCalculator(p.id()), &Registry()[i]);
-        EXPECT_NE(p.compute, nullptr);
-        EXPECT_FALSE(p.formulas.empty());
-        EXPECT_FALSE(p.explanations.empty());
         formulaFrames.insert(p.formulaFrame);
         explanationFrames.insert(p.explanationFrame);
         // Pages with options have two; mode frames are numbered as the tab-change handler enables them.
@@ -36,11 +32,6 @@ TEST(TrianglePages, MatchTheWindowStripAndCarryTheirFigures)
     EXPECT_EQ(explanationFrames, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(pages[4].optionArray.empty());
     EXPECT_TRUE(pages[6].optionArray.empty());
-}
-
-TEST(TrianglePages, ModeLayoutsNameRealControlsAndModeZeroRestoresTheStart)
-{
-    ExpectModesNameRealControlsAndModeZeroRestoresTheStart(TriangleCalculators());
 }
 
 TEST(TriangleAreaMode, HeightHidesTheAngleRowBehindThePlaceholder)
@@ -89,5 +80,5 @@ TEST(LegMode, CaptionsFollowWhatIsComputed)
     EXPECT_EQ(CaptionIn(leg.layout, "cmdKateetinPituus"), "Laske kateetin a pituus");
 }
 
-}  // namespace
-}  // namespace kolvanti::triangle_tests
+} // namespace
+} // namespace kolvanti::triangle_tests

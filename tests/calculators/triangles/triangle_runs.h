@@ -15,4 +15,4 @@ using TriangleCase = UnitCase<kWindow>;
 
 inline const Calculator& TriangleCalculator(const std::string& button) { return CalculatorOf(kWindow, button); }
 
-}  // namespace kolvanti::triangle_tests
+} // namespace kolvanti::triangle_tests
