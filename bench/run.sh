@@ -5,3 +5,5 @@ PACKAGES+=(libbenchmark-dev)
 build_all
 cmake --build "$BUILD" --target benchmarks -j2
 "$BUILD/bench/calculator_bench" "$@"
+cmake --build "$BUILD" --target worked_paint -j2
+QT_QPA_PLATFORM=offscreen "$BUILD/bench/worked_paint"

@@ -15,8 +15,8 @@ using namespace cli;
 
 constexpr const char* kHelp = R"(Usage:
   kolvanti-laske --list [--json] [ID]
-  kolvanti-laske [--json] [--decimal ,|.] [--angle deg|rad] ID [--mode N] [FIELD=TEXT ...]
-  kolvanti-laske --batch [--decimal ,|.] [--angle deg|rad] < LINES
+  kolvanti-laske [--json] [--worked] [--decimal ,|.] [--angle deg|rad] ID [--mode N] [FIELD=TEXT ...]
+  kolvanti-laske --batch [--worked] [--decimal ,|.] [--angle deg|rad] < LINES
 
 Runs the calculators of Zuvarededeza KOLVANTI without the windows.
 
@@ -45,6 +45,9 @@ Runs the calculators of Zuvarededeza KOLVANTI without the windows.
                   result per line, as --json does, with "line": N after "id". Blank lines
                   are skipped. A bad line gives {"line": N, "error": TEXT} (with "id" when
                   it named one) and the run goes on.
+  --worked        add the worked solution: the formula, the numbers put in and the
+                  result; "worked: LINE" lines in plain output, "worked" (plain lines)
+                  and "worked_latex" (LaTeX lines) in JSON and --batch results
   --help          this text
 
 Plain output: one line per answer written (FIELD=TEXT), one per message ([TITLE] TEXT),
@@ -81,6 +84,7 @@ int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, st
 {
     bool json = false;
     bool batch = false;
+    bool worked = false;
     bool list = false;
     bool modeGiven = false;
     Inputs inputs;
@@ -105,6 +109,8 @@ int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, st
             json = true;
         } else if (a == "--batch") {
             batch = true;
+        } else if (a == "--worked") {
+            worked = true;
         } else if (a == "--decimal") {
             const auto v = value();
             if (!v || (*v != "," && *v != ".")) return Usage(err, "--decimal takes \",\" or \".\"");
@@ -142,16 +148,18 @@ int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, st
     }
     if (batch) {
         if (!id.empty() || !fields.empty() || modeGiven) return Usage(err, "--batch takes no id, fields or --mode");
-        return RunBatch(inputs, in, out);
+        return RunBatch(inputs, in, out, worked);
     }
     if (id.empty()) return Usage(err, "no calculator id given");
     Outcome outcome;
     std::string hint;
-    if (const auto error = Calculate(id, fields, inputs, outcome, &hint)) return Usage(err, *error, hint);
+    WorkedSolution solution;
+    if (const auto error = Calculate(id, fields, inputs, outcome, &hint, worked ? &solution : nullptr))
+        return Usage(err, *error, hint);
     if (json) {
-        PrintJson(id, outcome, out);
+        PrintJson(id, outcome, out, {}, worked ? &solution : nullptr);
     } else {
-        PrintPlain(outcome, out);
+        PrintPlain(outcome, out, worked ? &solution : nullptr);
     }
     return 0;
 }

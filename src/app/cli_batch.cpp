@@ -96,7 +96,7 @@ std::optional<std::string> ReadRequest(const std::string& line, Request& request
 
 }  // namespace
 
-int RunBatch(const Inputs& defaults, std::istream& in, std::ostream& out)
+int RunBatch(const Inputs& defaults, std::istream& in, std::ostream& out, bool worked)
 {
     int status = 0;
     std::string line;
@@ -106,15 +106,16 @@ int RunBatch(const Inputs& defaults, std::istream& in, std::ostream& out)
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         Request request{{}, {}, defaults};
         Outcome outcome;
+        WorkedSolution solution;
         auto error = ReadRequest(line, request);
-        if (!error) error = Calculate(request.id, request.fields, request.inputs, outcome);
+        if (!error) error = Calculate(request.id, request.fields, request.inputs, outcome, nullptr, worked ? &solution : nullptr);
         if (error) {
             out << '{';
             if (!request.id.empty()) out << "\"id\": " << Json(request.id) << ", ";
             out << "\"line\": " << number << ", \"error\": " << Json(*error) << "}\n";
             status = 1;
         } else {
-            PrintJson(request.id, outcome, out, number);
+            PrintJson(request.id, outcome, out, number, worked ? &solution : nullptr);
         }
         out.flush();  // a caller may be waiting for each answer in turn
     }

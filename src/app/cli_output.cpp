@@ -51,14 +51,18 @@ std::string Json(const std::string& text)
     return out + "\"";
 }
 
-void PrintPlain(const Outcome& o, std::ostream& out)
+void PrintPlain(const Outcome& o, std::ostream& out, const WorkedSolution* worked)
 {
     for (const FieldWrite& w : o.writes) out << w.field << '=' << Unescaped(w.text, " / ") << '\n';
     for (const Message& m : o.messages) out << '[' << m.title << "] " << Unescaped(m.text, " / ") << '\n';
     if (o.clipboard) out << "clipboard: " << Unescaped(*o.clipboard, " / ") << '\n';
+    if (worked) {
+        for (const WorkedLine& l : worked->lines) out << "worked: " << l.plain << '\n';
+    }
 }
 
-void PrintJson(const std::string& id, const Outcome& o, std::ostream& out, std::optional<long> line)
+void PrintJson(const std::string& id, const Outcome& o, std::ostream& out, std::optional<long> line,
+               const WorkedSolution* worked)
 {
     out << "{\"id\": " << Json(id);
     if (line) out << ", \"line\": " << *line;
@@ -82,11 +86,20 @@ void PrintJson(const std::string& id, const Outcome& o, std::ostream& out, std::
             << ", \"icon\": " << (m.icon == MessageIcon::Critical ? "\"critical\"" : "\"none\"")
             << ", \"text\": " << Json(m.text) << '}';
     }
-    out << "], \"clipboard\": " << (o.clipboard ? Json(*o.clipboard) : "null") << "}\n";
+    out << "], \"clipboard\": " << (o.clipboard ? Json(*o.clipboard) : "null");
+    if (worked) {
+        for (const bool latex : {false, true}) {
+            out << (latex ? ", \"worked_latex\": [" : ", \"worked\": [");
+            for (size_t i = 0; i < worked->lines.size(); ++i)
+                out << (i ? ", " : "") << Json(latex ? worked->lines[i].latex : worked->lines[i].plain);
+            out << ']';
+        }
+    }
+    out << "}\n";
 }
 
 std::optional<std::string> Calculate(const std::string& id, const FieldTexts& fields, Inputs inputs,
-                                     Outcome& outcome, std::string* hint)
+                                     Outcome& outcome, std::string* hint, WorkedSolution* worked)
 {
     const Calculator* calculator = FindCalculator(id);
     if (hint) *hint = calculator ? "see --list " + id : "see --list";
@@ -101,6 +114,7 @@ std::optional<std::string> Calculate(const std::string& id, const FieldTexts& fi
     }
     SelectMode(*calculator, inputs);
     outcome = RunCalculator(*calculator, inputs);
+    if (worked) *worked = FillWorked(*calculator, outcome, inputs);
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/angles.h"
 #include "core/messages.h"
+#include "calculators/worked_case.h"
 
 namespace kolvanti {
 
@@ -127,6 +128,7 @@ struct Calculator {
     // carries the lines joined by "\n", one of kFigureView the figure's name.
     std::vector<std::string> formulas;
     std::string figure;          // figure resource name, "" for none
+    std::vector<WorkedCase> worked;  // the worked solution; attached by the registry
 
     int explanationFrame = -1;  // fraSeloste element
     std::vector<std::string> explanations;

@@ -8,6 +8,7 @@
 #include "calculators/solids/solids.h"
 #include "calculators/triangles/triangles.h"
 #include "calculators/vectors/vectors.h"
+#include "calculators/worked.h"
 
 namespace kolvanti {
 
@@ -64,6 +65,7 @@ const std::vector<Calculator>& Registry()
         // Each page reports errors in its window's words.
         for (Calculator& c : v) {
             if (const Category* category = FindCategory(c.window)) c.errorWording = category->errorWording;
+            c.worked = WorkedCasesOf(c.id());
         }
         return v;
     }();

@@ -115,7 +115,7 @@ Real Run::answer(std::string_view field, const Real& value, int decimals)
 {
     const Real rounded = RoundDecimals(value, decimals);
     write(field, shown(rounded));
-    outcome_.values.push_back({std::string(field), rounded});
+    outcome_.values.push_back({std::string(field), rounded, value});
     return rounded;
 }
 

@@ -22,6 +22,7 @@ namespace kolvanti {
 struct UsedValue {
     std::string name;
     Real value;
+    std::optional<Real> unrounded;  // an answer's value before rounding
 };
 
 // What the window must do, in this order.

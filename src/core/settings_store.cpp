@@ -39,6 +39,8 @@ LoadedSettings SettingsStore::load() const
     QSettings s(path_, QSettings::IniFormat);
     s.beginGroup(kGroup);
     LoadedSettings loaded;
+    // Anything but "2" shows the solution: a bad value falls back to the default quietly.
+    loaded.settings.showWorked = s.value(kWorkedKey, "1").toString().trimmed() != "2";
     try {
         loaded.settings.angleUnit =
             ToInteger16(s.value(kAngleKey, "1").toString()) == 2 ? AngleUnit::Radians : AngleUnit::Degrees;
@@ -53,11 +55,13 @@ std::optional<Message> SettingsStore::save(const Settings& settings) const
 {
     const QString angle = settings.angleUnit == AngleUnit::Degrees ? "1" : "2";
     const QString clipboard = settings.copyResults ? "1" : "2";
+    const QString worked = settings.showWorked ? "1" : "2";
     {
         QSettings s(path_, QSettings::IniFormat);
         s.beginGroup(kGroup);
         s.setValue(kAngleKey, angle);
         s.setValue(kClipboardKey, clipboard);
+        s.setValue(kWorkedKey, worked);
         s.endGroup();
         s.sync();
         // The status would also keep a format error from reading an unreadable
@@ -67,7 +71,7 @@ std::optional<Message> SettingsStore::save(const Settings& settings) const
     QSettings written(path_, QSettings::IniFormat);
     written.beginGroup(kGroup);
     if (written.status() != QSettings::NoError || written.value(kAngleKey).toString() != angle ||
-        written.value(kClipboardKey).toString() != clipboard)
+        written.value(kClipboardKey).toString() != clipboard || written.value(kWorkedKey).toString() != worked)
         return TrapMessage(kFileAccessError);
     return std::nullopt;
 }

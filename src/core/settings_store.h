@@ -13,6 +13,7 @@ namespace kolvanti {
 struct Settings {
     AngleUnit angleUnit = AngleUnit::Degrees;  // "Asteet" until the user chooses
     bool copyResults = false;                  // "Ei" until the user chooses
+    bool showWorked = true;                    // the worked solution under the answers
 };
 
 // A load: the selection, and the message of a stored value that was no number
@@ -39,6 +40,7 @@ public:
     static constexpr const char* kGroup = "Asetukset";
     static constexpr const char* kAngleKey = "Asteet vai radiaanit";
     static constexpr const char* kClipboardKey = "Leikepoyta";
+    static constexpr const char* kWorkedKey = "Nayta ratkaisu";
 
 private:
     QString path_;

@@ -19,6 +19,7 @@
 #include "ui/formula_view.h"
 #include "ui/page_names.h"
 #include "ui/ui_support.h"
+#include "ui/worked_view.h"
 
 namespace kolvanti {
 
@@ -425,6 +426,7 @@ void CalculatorPage::selectMode(int element)
     shownMode_ = element;
     ensureFormula();  // a mode may change the formula and the figure
     ApplyOutcome(*this, SwitchMode(calculator_, element, inputTexts(), host_.numberFormat(), previous));
+    if (worked_) worked_->clear();  // whatever answers the mode keeps, their working no longer stands
     nameFields(element);
     showAngleUnits();
 }
@@ -446,12 +448,29 @@ void CalculatorPage::calculate()
     ApplyOutcome(*this, outcome, window());
     if (!outcome.layout.empty()) nameFields(mode());
     if (!outcome.messagesFirst) showMessages();
+    showSolution(outcome, inputs);
     if (outcome.clipboard) {
         // The copy choice is read when it is needed, as the angle unit is.
         const bool copy = host_.currentSettings().copyResults;
         if (auto text = ClipboardText(*outcome.clipboard, copy))
             host_.setClipboardText(QString::fromStdString(*text));
     }
+}
+
+void CalculatorPage::showSolution(const Outcome& outcome, const Inputs& inputs)
+{
+    // An input error keeps the last solution; it reads no setting for it either.
+    const WorkedSolution solution = FillWorked(calculator_, outcome, inputs);
+    if (solution.keepPrevious) return;
+    if (!host_.currentSettings().showWorked) {
+        if (worked_) worked_->clear();
+        return;
+    }
+    if (!worked_) {
+        worked_ = new WorkedView(this);
+        static_cast<QGridLayout*>(layout())->addWidget(worked_, 2, 0, 1, 2);
+    }
+    worked_->setSolution(solution.lines);
 }
 
 }  // namespace kolvanti

@@ -17,6 +17,8 @@ class QRadioButton;
 
 namespace kolvanti {
 
+class WorkedView;
+
 // Puts an outcome's field texts and caption/visibility changes on the controls
 // of `page`, found by objectName; a name the page does not have is looked up in
 // `window` (a page may empty another page's answer), else skipped.
@@ -36,6 +38,7 @@ public:
     void focusFirstInput();  // the first input the page shows
     void ensureFormula();    // makes the formula and the figure if the page has not been shown yet
     void showAngleUnits();   // after a mode switch or a change of the settings
+    WorkedView* workedView() const { return worked_; }  // nullptr until a solution was shown
 
 signals:
     void formulaBuilt(QWidget* formulaView);
@@ -61,6 +64,7 @@ private:
     QGroupBox* buildFormulaFrame();
     QGroupBox* buildExplanationFrame();
     std::map<std::string, std::string, std::less<>> inputTexts() const;
+    void showSolution(const Outcome& outcome, const Inputs& inputs);
 
     const Calculator& calculator_;
     PageHost& host_;
@@ -71,6 +75,7 @@ private:
     std::vector<QRadioButton*> options_;
     int shownMode_ = 0;  // the mode whose captions are on the page
     std::vector<QLabel*> units_;  // angle units beside fields
+    WorkedView* worked_ = nullptr;  // built on first use
 };
 
 }  // namespace kolvanti

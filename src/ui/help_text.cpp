@@ -7,6 +7,7 @@
 #include "calculators/declared_messages.h"
 #include "calculators/page_facts.h"
 #include "calculators/registry.h"
+#include "calculators/worked.h"
 #include "ui/formula_text.h"
 
 namespace kolvanti {
@@ -254,6 +255,25 @@ QString Messages(const Calculator& c)
     return html + "</li>\n";
 }
 
+// One worked solution of the page's first mode, numbers typed with a decimal comma.
+QString WorkedExampleHelp(const Calculator& c)
+{
+    const auto example = FindWorkedExample(c, 0, NumberFormat{","});
+    if (!example) return {};
+    QStringList typed;
+    for (const FieldInfo& f : c.inputs) {
+        const auto it = example->inputs.fields.find(f.name);
+        if (!ShownIn(c, 0, f.name) || it == example->inputs.fields.end()) continue;
+        QString text = Q(it->second);
+        if (HoldsAngle(c, 0, f.name)) text += QStringLiteral("°");
+        typed << FieldName(c, 0, f) + " = " + text;
+    }
+    QString html = "<li><b>Ratkaisu</b>: kun " + Html(Listed(typed)) + ", laskin näyttää laskun vaiheet näin:<br>\n";
+    QStringList lines;
+    for (const WorkedLine& l : example->lines) lines << Html(Q(l.plain));
+    return html + "<code>" + lines.join("<br>\n") + "</code></li>\n";
+}
+
 }  // namespace
 
 QString HelpTopic(const std::string& window, int tab) { return Q(window) + "_" + QString::number(tab); }
@@ -265,6 +285,7 @@ QString CalculatorHelp(const Calculator& calculator)
                 .arg(HelpTopic(calculator.window, calculator.tab), Html(Q(calculator.tabCaption)));
     for (const std::string& line : calculator.explanations) html += "<p>" + Html(Q(line)) + "</p>\n";
     html += "<ul>\n" + HowToUse(calculator) + Formulas(calculator) + AngleNote(calculator) + Messages(calculator) +
+            WorkedExampleHelp(calculator) +
             "</ul>\n";
     return html;
 }

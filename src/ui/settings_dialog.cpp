@@ -45,6 +45,8 @@ SettingsDialog::SettingsDialog(AppServices& services, QWidget* parent) : QDialog
                                "Asteet", "Radiaanit", degrees_, radians_, this);
     auto* clipboard = OptionFrame("fraLeikepoyta", "Kopioidaanko vastaus leikepöydälle?", "optLeikepoyta",
                                   "Kyllä", "Ei", copy_, noCopy_, this);
+    auto* worked = OptionFrame("fraNaytaRatkaisu", "Näytä ratkaisu", "optNaytaRatkaisu", "Kyllä", "Ei", showWorked_,
+                               hideWorked_, this);
 
     auto* ok = new QPushButton("Ok", this);
     ok->setObjectName("cmdAsetuksetOK");
@@ -58,6 +60,7 @@ SettingsDialog::SettingsDialog(AppServices& services, QWidget* parent) : QDialog
     auto* frames = new QHBoxLayout;
     frames->addWidget(angles);
     frames->addWidget(clipboard);
+    frames->addWidget(worked);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);
@@ -72,6 +75,7 @@ SettingsDialog::SettingsDialog(AppServices& services, QWidget* parent) : QDialog
     const Settings s = services_.currentSettings(parent);
     (s.angleUnit == AngleUnit::Degrees ? degrees_ : radians_)->setChecked(true);
     (s.copyResults ? copy_ : noCopy_)->setChecked(true);
+    (s.showWorked ? showWorked_ : hideWorked_)->setChecked(true);
     // Focus on the stored choice, so that Space does not change it.
     (s.angleUnit == AngleUnit::Degrees ? degrees_ : radians_)->setFocus(Qt::OtherFocusReason);
 }
@@ -86,6 +90,7 @@ Settings SettingsDialog::selection() const
     Settings s;
     s.angleUnit = degrees_->isChecked() ? AngleUnit::Degrees : AngleUnit::Radians;
     s.copyResults = copy_->isChecked();
+    s.showWorked = showWorked_->isChecked();
     return s;
 }
 

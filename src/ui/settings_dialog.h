@@ -31,6 +31,8 @@ private:
     QRadioButton* radians_;
     QRadioButton* copy_;
     QRadioButton* noCopy_;
+    QRadioButton* showWorked_;
+    QRadioButton* hideWorked_;
 };
 
 }  // namespace kolvanti

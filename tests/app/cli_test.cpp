@@ -283,5 +283,30 @@ TEST(KolvantiLaske, BadUsageExitsWithTwoAndOneLine)
     EXPECT_EQ(Cli({"--bogus"}).err, "kolvanti-laske: unknown option --bogus (see --help)\n");
 }
 
+
+// --worked adds the solution after everything else; without it nothing changes.
+TEST(Cli, WorkedAddsTheSolutionAtTheEnd)
+{
+    const std::vector<std::string> pythagoras{"frmKolmiot.cmdPythagoraanLause", "txtPythagoraanLauseYlin=3",
+                                              "txtPythagoraanLauseAlin=4"};
+    auto with = [&](std::vector<std::string> options) {
+        options.insert(options.end(), pythagoras.begin(), pythagoras.end());
+        return Cli(options).out;
+    };
+    const std::string plain = with({});
+    EXPECT_EQ(with({"--worked"}), plain + "worked: c = √(a² + b²) = √(3² + 4²) = √25 = 5\n"
+                                          "worked: A = ½ab = ½ · 3 · 4 = 6\n");
+    const std::string json = with({"--json"});
+    const std::string worked = with({"--json", "--worked"});
+    EXPECT_EQ(worked.substr(0, json.size() - 2), json.substr(0, json.size() - 2));
+    EXPECT_NE(worked.find(", \"worked\": [\"c = √(a² + b²) = √(3² + 4²) = √25 = 5\", \"A = ½ab = ½ · 3 · 4 = 6\"], "
+                          "\"worked_latex\": [\"c = \\\\sqrt{a^2 + b^2} = \\\\sqrt{3^2 + 4^2} = \\\\sqrt{25} = 5\""),
+              std::string::npos)
+        << worked;
+    const std::string line = R"({"id": "frmKolmiot.cmdPythagoraanLause", "fields": {"txtPythagoraanLauseYlin": 3, "txtPythagoraanLauseAlin": 4}})";
+    const std::string batch = Cli({"--batch", "--worked"}, line + "\n").out;
+    EXPECT_EQ(batch, AtLine(worked, 1));
+}
+
 }  // namespace
 }  // namespace kolvanti

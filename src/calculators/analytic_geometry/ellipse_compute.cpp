@@ -33,6 +33,7 @@ Coefficients ReadEllipse(Run& r, const std::string& stem)
     const Real e = r.read("txt" + stem + "E");
     const Real numerator = ad2 + bc2 - fourAB * e;
     const Real k = numerator / (4 * a * b);
+    r.note("K", k);
 
     // All three tests run, so an overflow in a later one is still reported.
     const bool zero = k == 0;
@@ -78,6 +79,7 @@ std::string ShowTangent(Run& r, int row, const Tangent& tangent, Real shownX)
         return "x = " + r.shown(shownX);
     }
     const Real k = RoundDecimals(std::get<Real>(tangent));
+    r.note(Answer(first), std::get<Real>(tangent));
     r.write(Answer(first), r.shown(k));
     const Real y = r.read("txtEllipsinTangentitY");
     const Real x = r.read("txtEllipsinTangentitX");
@@ -118,8 +120,13 @@ void FindTangents(Run& r)
     const Real q2Sq = Sq(q);
     const Real fourPR = 4 * p * rr;
     const Real delta = q2Sq - fourPR;
+    r.note("P", p);
+    r.note("Q", q);
+    r.note("R", rr);
+    r.note("Δ", delta);
 
     if (delta < 0) {
+        r.note("Δ < 0", delta);
         r.say({"Vastaus", MessageIcon::None,
                "Piste sijaitsee ellipsin sisällä,\r\njoten sen kautta ei kulje tangentteja."});
         r.showMessagesFirst();

@@ -20,6 +20,7 @@ void Line(Run& r)
 
     if (r.readLenient("txtSuoraB") == 0) {
         // Vertical: the angle is shown as converted, without rounding.
+        r.note("b = 0", Real(0));
         r.write("txtSuoraVastaus(0)", "Ei kulmakerrointa.");
         const std::string angle = r.shown(r.radiansToAngleUnit(Real(kPi) / 2));
         r.write("txtSuoraVastaus(1)", angle);
@@ -31,12 +32,15 @@ void Line(Run& r)
     Real area;
     if (r.readLenient("txtSuoraA") == 0) {
         r.write("txtSuoraVastaus(2)", kNoTriangle);
+        r.note("a = 0", Real(0));
     } else {
         const Real c = r.read("txtSuoraC");
         const Real b = r.read("txtSuoraB");
         const Real y0 = -c / b;
         const Real a = r.read("txtSuoraA");
         const Real x0 = -c / a;
+        r.note("x0", x0);
+        r.note("y0", y0);
         area = r.answer("txtSuoraVastaus(2)", Abs(x0 * y0 / 2));
     }
 
@@ -67,6 +71,7 @@ void AngleBetweenLines(Run& r)
     const Real lasa = la * sa;
     const Real dot = lasa + lb * sb;
     Real cosine = dot / (lengthS * lengthL);
+    r.note("cos α", cosine);
     Real beta = r.arcCos(cosine);
     if (kPi / 2 < beta) beta = kPi - beta; // the non-obtuse angle
     AnswerAndCopy(r, "txtSuoraKulmaVastaus", r.radiansToAngleUnit(beta));

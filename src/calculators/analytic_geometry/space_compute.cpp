@@ -22,6 +22,9 @@ void LineInSpace(Run& r)
     const Real sx = RoundDecimals(bx - ax);
     const Real sy = RoundDecimals(by - ay);
     const Real sz = RoundDecimals(bz - az);
+    r.note("sx", sx);
+    r.note("sy", sy);
+    r.note("sz", sz);
     const std::array<Real, 3> start{RoundDecimals(ax), RoundDecimals(ay), RoundDecimals(az)};
     const std::array<Real, 3> direction{sx, sy, sz};
     const char* const names[] = {"x = ", "y = ", "z = "};
@@ -66,6 +69,7 @@ void PointPlaneDistance(Run& r)
     const Real b2 = Sq(b);
     const Real a2 = Sq(a);
     const Real lambda = numerator / (b2 + a2 + Sq(c));
+    r.note("λ", lambda);
     const Real fx = x + lambda * a;
     const Real fy = y + lambda * b;
     const Real fz = z + lambda * c;
@@ -103,6 +107,7 @@ void AngleBetweenPlanes(Run& r)
     }
 
     Real angle = 0;
+    if (parallel) r.note("n2 = t n1", ratio);
     if (!parallel) {
         const Real b1s = Sq(b1);
         const Real a1s = Sq(a1);
@@ -114,6 +119,7 @@ void AngleBetweenPlanes(Run& r)
         const Real aa = a1 * a2;
         const Real dot = bb + aa + c1 * c2;
         Real cosine = dot / (length2 * length1);
+        r.note("cos α", cosine);
         Real beta = r.arcCos(cosine);
         if (kPi / 2 < beta) beta = kPi - beta;
         angle = r.radiansToAngleUnit(beta);

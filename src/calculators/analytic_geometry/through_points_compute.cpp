@@ -27,6 +27,8 @@ void Parabola(Run& r)
         const Real m1 = (cy - ay) / (cx - ax);
         const Real m2 = (by - ay) / (bx - ax);
         a = (m1 - m2) / (cx - bx);
+        r.note("m1", m1);
+        r.note("m2", m2);
         const Real sumX = ax + bx;
         b = m2 - sumX * a;
         const Real ax2a = Sq(ax) * a;
@@ -40,6 +42,8 @@ void Parabola(Run& r)
         c = Sq(ax) * a + ay;
     }
 
+    r.note("a", a);
+    r.note("b", b);
     const Real shownA = r.answer("txtParaabeliVastaus(0)", a);
     const Real shownB = r.answer("txtParaabeliVastaus(1)", b);
     const Real shownC = r.answer("txtParaabeliVastaus(2)", c);
@@ -68,6 +72,12 @@ void PlaneThroughPoints(Run& r)
     const Real b1 = abz * acx;
     const Real b = b1 - acz * abx;
     const Real c1 = acy * abx;
+    r.note("ABx", abx);
+    r.note("ABy", aby);
+    r.note("ABz", abz);
+    r.note("ACx", acx);
+    r.note("ACy", acy);
+    r.note("ACz", acz);
     const Real c = c1 - aby * acx;
     const Real bAy = b * pa.y;
     const Real aAx = a * pa.x;

@@ -40,6 +40,7 @@ void BasicCircle(Run& r)
     }
     case 1: {  // x is the area; the perimeter comes from the unrounded radius
         const Real radius = Sqrt(x / kPi);
+        r.note("r", radius);
         const Real perimeter = radius * kTwoPi;
         const Real shownRadius = r.answer(first, radius);
         const Real shownPerimeter = r.answer(second, perimeter);
@@ -48,6 +49,7 @@ void BasicCircle(Run& r)
     }
     default: {  // x is the perimeter
         const Real radius = x / kTwoPi;
+        r.note("r", radius);
         const Real area = Sq(radius) * kPi;
         const Real shownArea = r.answer(first, area);
         const Real shownRadius = r.answer(second, radius);
@@ -65,6 +67,7 @@ void SectorAndSegment(Run& r)
     const Real fullTurn = r.angleUnit() == AngleUnit::Degrees ? Real(360) : Real(kTwoPi);
     const Real arc = (angle / fullTurn) * circumference;
     const Real sector = (radius * arc) / 2;
+    r.note("sektori", sector);
 
     // The arc and the sector come first: their overflow wins over the angle's range message.
     const Real phi = r.angleToRadians(angle);
@@ -72,10 +75,12 @@ void SectorAndSegment(Run& r)
     // The angle as typed decides; in radians every accepted angle is below 180.
     Real segment;
     if (angle < 180) {
+        r.note("α < 180°", angle);
         const Real half = Sq(radius) * 0.5;
         const Real triangle = half * Sin(phi);
         segment = sector - triangle;
     } else if (angle == 180) {
+        r.note("α = 180°", angle);
         segment = (Sq(radius) * kPi) / 2;
     } else {
         const Real half = Sq(radius) * 0.5;
@@ -100,6 +105,8 @@ void SegmentByHeight(Run& r)
     Real area;
     if (h > radius) {  // the segment holds the centre: the circle less the small segment
         const Real d = h - radius;
+        r.note("d", d);
+        r.note("h > r", d);
         Real cosine = d / radius;
         const Real alpha = r.arcCos(cosine);
         const Real whole = Sq(radius) * (kPi - alpha);
@@ -107,6 +114,7 @@ void SegmentByHeight(Run& r)
         area = whole + triangle;
     } else {  // at h = r the tangent of a right angle meets d = 0
         const Real d = radius - h;
+        r.note("d", d);
         Real cosine = d / radius;
         const Real beta = r.arcCos(cosine);
         const Real sector = Sq(radius) * beta;
@@ -135,8 +143,15 @@ void TriangleCircles(Run& r)
     const Real sb = s - b;
     const Real sc = s - c;
     const Real product = ((sa * s) * sb) * sc;
+    r.note("s", s);
+    r.note("s − a", sa);
+    r.note("s − b", sb);
+    r.note("s − c", sc);
+    r.note("s(s − a)(s − b)(s − c)", product);
+    if (product < 0) r.note("ei kolmiota", product);
     const Real area = Sqrt(product);
 
+    r.note("A", area);
     const Real inradius = (area + area) / perimeter;
     const Real numerator = (b * a) * c;
     const Real denominator = area * 4;

@@ -41,8 +41,11 @@ void PrimeCheck(Run& r)
     // Below 2E+15 every whole number is exact in a double and in 64 bits.
     const auto n = static_cast<std::uint64_t>(l.value());
     const std::uint64_t divisor = SmallestPrimeFactor(n);
+    if (divisor == n) r.note("alkuluku", l);
     if (divisor == n) Answer(r, "Luku " + typed + " on alkuluku.");
     const Real quotient = l / static_cast<double>(divisor);
+    r.note("jakaja", static_cast<double>(divisor));
+    r.note("osamäärä", quotient);
     Answer(r, "Luku " + typed + " ei ole alkuluku, sillä se voidaan jakaa luvulla " +
                   r.shown(static_cast<double>(divisor)) + ".\r\nTällöin osamääräksi tulee " + r.shown(quotient) + ".");
 }
@@ -57,14 +60,18 @@ void Quadratic(Run& r)
     const Real a4 = a * 4;
     const Real c4a = c * a4;
     const Real d = b2 - c4a;
+    r.note("D", d);
+    r.note("−b", -b);
 
     if (d < 0) {
+        r.note("D < 0", d);
         r.write("txtToisenAsteenYhtaloVastaus1", "Ei ratkaisua, koska");
         r.write("txtToisenAsteenYhtaloVastaus2", "paraabeli ei leikkaa x-akselia.");
         r.copy(std::string("Ei ratkaisua, koska paraabeli ei leikkaa x-akselia."));
         return;
     }
     if (d == 0) {
+        r.note("D = 0", d);
         const Real twoA = a + a;
         const Real x = -b / twoA;
         const Real shown = r.answer("txtToisenAsteenYhtaloVastaus1", x);
@@ -126,6 +133,9 @@ void Cubic(Run& r)
     const Real pTerm = Pow(p, 3) / 27;
     const Real qTerm = Pow(q, 2) / 4;
     const Real delta = -(pTerm + qTerm);
+    r.note("p", p);
+    r.note("q", q);
+    r.note("Δ", delta);
 
     if (delta < 0) {
         const Real u = -q / 2 + Sqrt(-delta);
@@ -204,6 +214,7 @@ void LinearPair(Run& r)
     const Real bd = b * d;
     const Real ae = a * e;
     const Real det = bd - ae; // the system's determinant, negated
+    r.note("D", det);
 
     if (det != 0) {
         const Real f = r.read("txtYhtalopariF");
@@ -230,6 +241,8 @@ void LinearPair(Run& r)
     const Real cd = c * d;
     const Real af = a * f;
     const Real dy = cd - af;
+    r.note("Dx", dx);
+    r.note("Dy", dy);
 
     // A row 0x + 0y = k is no line: no point at all, or every point.
     const bool void1 = a == 0 && b == 0;
@@ -273,10 +286,12 @@ void RangeSum(Run& r)
     const Real span = upper - lower;
     const Real steps = span / step;
     const Real n = Floor(steps) + 1;
+    r.note("n", n);
     const Real firsts = n * lower;
     const Real increments = step * n * (n - 1) / 2;
     const Real sum = firsts + increments;
     r.write("txtLaskeLuvutYhteenVastaus", r.shown(sum));
+    r.note("txtLaskeLuvutYhteenVastaus", sum);
     r.copy(sum);
 }
 

@@ -13,6 +13,7 @@ namespace {
 void RequireAtMostStraight(Run& r, Real typedAngle)
 {
     const Real straight = r.angleUnit() == AngleUnit::Degrees ? Real(180) : Real(kPi);
+    if (typedAngle > straight) r.note("ß > 180°", typedAngle);
     if (typedAngle > straight) r.impossibleBody();
 }
 
@@ -69,6 +70,7 @@ void RegularPolygon(Run& r)
     // The longest diagonal: the circumscribed diameter when n is even.
     Real d;
     if (k.isWhole()) {
+        r.note("n parillinen", n);
         d = a / Sin(x);
     } else {
         const Real c = (Cos(x) + 1) / Sin(x);

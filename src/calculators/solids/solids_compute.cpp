@@ -27,6 +27,7 @@ void Answer(Run& r, std::initializer_list<Result> results)
         lines.push_back({result.caption, RoundDecimals(result.value)});
     for (size_t i = 0; i < lines.size(); ++i)
         r.write(results.begin()[i].field, r.shown(lines[i].value));
+    for (const Result& result : results) r.note(result.field, result.value);  // for the worked solution
     if (lines.size() == 1) {
         r.copy(lines.front().value);
     } else {
@@ -105,6 +106,9 @@ void Cone(Run& r)
     const Real sh = s + h;
     const Real rh = radius + h;
     const bool flat[] = {rs <= h, sh <= radius, rh <= s};
+    r.note("r + s", rs);
+    r.note("s + h", sh);
+    r.note("r + h", rh);
     if (std::any_of(std::begin(flat), std::end(flat), [](bool f) { return f; })) r.impossibleBody();
 
     const Real lateral = s * (radius * kPi);
@@ -145,6 +149,7 @@ void SphericalSegment(Run& r)
 {
     const auto [radius, h] = r.readPositive("txtPallosegmenttiYlin", "txtPallosegmenttiAlin");
     // A height equal to the diameter is the whole sphere.
+    if (h > radius + radius) r.note("h > 2r", h);
     if (h > radius + radius) r.impossibleBody();
     const Real area = h * (radius * kTwoPi);
     const Real depth = radius - h / 3;
@@ -155,6 +160,7 @@ void SphericalSegment(Run& r)
 void SphericalSector(Run& r)
 {
     const auto [radius, h] = r.readPositive("txtPallosektoriYlin", "txtPallosektoriAlin");
+    if (h > radius + radius) r.note("h > 2r", h);
     if (h > radius + radius) r.impossibleBody();
     const Real twoThirds = Real(2) / 3;
     Answer(r, {{"txtPallosektoriVastaus", "", h * (Sq(radius) * (twoThirds * kPi))}});

@@ -14,6 +14,7 @@ void Pythagoras(Run& r)
         const Real b = second;
         const Real a2 = Sq(a);
         const Real b2 = Sq(b);
+        r.note("c²", a2 + b2);
         const Real c = Sqrt(a2 + b2);
         const Real area = b * (a * 0.5);
         const Real shownC = r.answer("txtPythagoraanLauseVastaus1", c);
@@ -24,6 +25,7 @@ void Pythagoras(Run& r)
     const Real c = second;
     const Real c2 = Sq(c);
     const Real a2 = Sq(a);
+    r.note("b²", c2 - a2);
     const Real b = Sqrt(c2 - a2); // c < a: error 5
     const Real area = a * (b * 0.5);
     const Real shownB = r.answer("txtPythagoraanLauseVastaus1", b);
@@ -42,6 +44,7 @@ void CosineLaw(Run& r)
         const Real sum = b2 + c2;
         const Real product = c * (2 * b);
         const Real a2 = sum - product * Cos(beta);
+        r.note("a²", a2);
         AnswerAndCopy(r, "txtKosinilauseVastaus", Sqrt(a2));
         return;
     }
@@ -52,6 +55,7 @@ void CosineLaw(Run& r)
     const Real numerator = a2 - b2 - c2;
     const Real denominator = c * (-2 * b);
     Real cosBeta = numerator / denominator;
+    r.note("cos ß", cosBeta);
     const Real beta = r.arcCos(cosBeta); // not a triangle: error 5
     AnswerAndCopy(r, "txtKosinilauseVastaus", r.radiansToAngleUnit(beta));
 }
@@ -67,6 +71,7 @@ void SineLaw(Run& r)
         const Real b = bottom;
         const Real numerator = b * Sin(mu);
         const Real a = numerator / Sin(beta);
+        r.note("a", a);
         // Angles whose sines differ in sign give no triangle; a side is never negative.
         if (a < 0) r.impossibleBody();
         AnswerAndCopy(r, "txtSinilauseVastaus", a);
@@ -77,6 +82,7 @@ void SineLaw(Run& r)
     const Real mu = r.angleToRadians(bottom);
     const Real numerator = b * Sin(mu);
     Real sinBeta = numerator / a;
+    r.note("sin ß", sinBeta);
     const Real beta = r.arcSin(sinBeta); // b sin µ > a: error 5
     if (beta < 0) r.impossibleBody();    // µ beyond a straight angle
     AnswerAndCopy(r, "txtSinilauseVastaus", r.radiansToAngleUnit(beta));
@@ -91,6 +97,7 @@ void TriangleArea(Run& r)
     if (r.mode() == 0) {
         const Real beta = r.angleToRadians(angle);
         // Beyond a straight angle the sine turns negative and so would the area.
+        if (beta > kPi) r.note("ß > 180°", beta);
         if (beta > kPi) r.impossibleBody();
         const Real b = middle;
         const Real half = b * (a * 0.5);
@@ -117,6 +124,7 @@ void LegOrAngle(Run& r)
     if (r.mode() == 0) {
         const Real beta = r.angleToRadians(top);
         // A right triangle has no angle above a right one; the tangent would make the leg negative.
+        if (beta > kPi / 2) r.note("ß > 90°", beta);
         if (beta > kPi / 2) r.impossibleBody();
         const Real tangent = Tan(beta);
         AnswerAndCopy(r, "txtKateetinPituusVastaus", b / tangent);
@@ -135,6 +143,9 @@ void BisectorAndMedian(Run& r)
     const Real bc = b + c;
     const Real ac = a + c;
     const Real ab = a + b;
+    r.note("b + c", bc);
+    r.note("a + c", ac);
+    r.note("a + b", ab);
     if (bc <= a || ac <= b || ab <= c) r.impossibleBody();
 
     const Real factor = 1 / bc;

@@ -2,6 +2,8 @@
 // them, so that of two bad fields the first one read is reported.
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "calculators/answers.h"
 #include "calculators/vectors/collinearity.h"
@@ -79,6 +81,7 @@ void Angle(Run& r)
     const Real dot = b[2] * a[2] + ij;
     const Real lengths = lengthB * lengthA;
     Real cosine = dot / lengths;
+    r.note("cos φ", cosine);
     const Real phi = r.arcCos(cosine);
     AnswerAndCopy(r, "txtKulmaVastaus", r.radiansToAngleUnit(phi));
 }
@@ -100,6 +103,11 @@ void PointInPlane(Run& r)
     const Point3 v{-a.x + c.x, -a.y + c.y, -a.z + c.z};
     const Point3 d = ReadPoint(r, "txtTasoDX", "txtTasoDY", "txtTasoDZ");
     const Point3 w{-a.x + d.x, -a.y + d.y, -a.z + d.z};
+    for (const auto& [name, p] : {std::pair{"AB", u}, std::pair{"AC", v}, std::pair{"AD", w}}) {
+        r.note(std::string(name) + "x", p.x);
+        r.note(std::string(name) + "y", p.y);
+        r.note(std::string(name) + "z", p.z);
+    }
 
     bool onPlane = false;
     if (!CancelsOut(v.x * u.y, v.y * u.x)) {
@@ -111,6 +119,9 @@ void PointInPlane(Run& r)
         const Real sDenominator = -u.x * v.y + v.x * u.y;
         const Real s = sNumerator / sDenominator;
         const Real z = s * v.z + rr * u.z;
+        r.note("r", rr);
+        r.note("s", s);
+        r.note("rABz + sACz", z);
         onPlane = z == w.z;
     } else {
         // AB and AC are parallel seen from above: the plane is vertical.

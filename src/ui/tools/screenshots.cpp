@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "calculators/registry.h"
+#include "calculators/worked.h"
 #include "ui/about_dialog.h"
 #include "ui/app_services.h"
 #include "ui/calculator_page.h"
@@ -61,6 +62,20 @@ void SaveSamples(CategoryWindow& window, const QDir& dir)
     }
 }
 
+// Every page after a calculation, with its worked solution under it.
+void SaveSolution(CategoryWindow& window, const QDir& dir, const QString& name)
+{
+    CalculatorPage* page = window.currentPage();
+    const auto example = FindWorkedExample(page->calculator(), 0, NumberFormat{","});
+    if (!example) return;
+    for (const auto& [field, text] : example->inputs.fields) {
+        if (auto* edit = page->findChild<QLineEdit*>(QString::fromStdString(field)))
+            edit->setText(QString::fromStdString(text));
+    }
+    page->calculate();
+    Save(window, dir, name + "_ratkaisu");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -91,6 +106,7 @@ int main(int argc, char* argv[])
                 Save(window, dir, QString("%1_mode%2").arg(name).arg(mode));
             }
             if (modes > 1) page->selectMode(0);
+            SaveSolution(window, dir, name);
         }
         SaveSamples(window, dir);
     }
