@@ -5,3 +5,4 @@ PACKAGES+=(libbenchmark-dev)
 build_all
 cmake --build "$BUILD" --target benchmarks -j2
 "$BUILD/bench/calculator_bench" "$@"
+"$BUILD/bench/figure_bench" "$@"

@@ -52,6 +52,7 @@ Calculator LinePage()
     s.angles = {"txtSuoraVastaus(1)"};
     s.messages = ReadingFaults(s);
     s.compute = analytic::Line;
+    s.sketch = analytic::LineFigure;
     return s;
 }
 
@@ -78,6 +79,7 @@ Calculator AngleBetweenLinesPage()
     // A line whose a and b are both 0.
     s.messages = Messages(ReadingFaults(s), Fault(ErrorCode::InvalidArgument, Typed(s, "0")));
     s.compute = analytic::AngleBetweenLines;
+    s.sketch = analytic::AngleBetweenLinesFigure;
     return s;
 }
 
@@ -97,6 +99,7 @@ Calculator PointLinePage()
     SetExplanation(s, 2, {"Ohjelma ratkaisee suoran ja jonkin pisteen välisen etäisyyden."});
     s.messages = ReadingFaults(s);
     s.compute = analytic::PointLineDistance;
+    s.sketch = analytic::PointLineFigure;
     return s;
 }
 
@@ -135,6 +138,7 @@ Calculator ParabolaPage()
     // points with distinct x never coincide and never divide by zero.
     s.messages = Messages(ReadingFaults(s), Fault(ErrorCode::InvalidArgument, Typed(s, "0")));
     s.compute = analytic::Parabola;
+    s.sketch = analytic::ParabolaFigure;
     return s;
 }
 
@@ -164,6 +168,7 @@ Calculator EllipsePage()
                     "yhtälö on yleisessä muodossa."});
     s.messages = ReadingFaults(s);
     s.compute = analytic::Ellipse;
+    s.sketch = analytic::EllipseFigure;
     return s;
 }
 
@@ -192,6 +197,7 @@ Calculator EllipseTangentsPage()
                          {"txtEllipsinTangentitD", "0"}, {"txtEllipsinTangentitE", "-4"}, {"txtEllipsinTangentitX", "0"},
                          {"txtEllipsinTangentitY", "0"}}}));
     s.compute = analytic::EllipseTangents;
+    s.sketch = analytic::EllipseTangentsFigure;
     return s;
 }
 

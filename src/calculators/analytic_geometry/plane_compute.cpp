@@ -20,6 +20,7 @@ void Line(Run& r)
 
     if (r.readLenient("txtSuoraB") == 0) {
         // Vertical: the angle is shown as converted, without rounding.
+        r.readLenient("txtSuoraC");  // where the figure puts the line
         r.write("txtSuoraVastaus(0)", "Ei kulmakerrointa.");
         const std::string angle = r.shown(r.radiansToAngleUnit(Real(kPi) / 2));
         r.write("txtSuoraVastaus(1)", angle);
@@ -30,6 +31,7 @@ void Line(Run& r)
 
     Real area;
     if (r.readLenient("txtSuoraA") == 0) {
+        r.readLenient("txtSuoraC");  // where the figure puts the line
         r.write("txtSuoraVastaus(2)", kNoTriangle);
     } else {
         const Real c = r.read("txtSuoraC");
@@ -70,6 +72,9 @@ void AngleBetweenLines(Run& r)
     Real beta = r.arcCos(cosine);
     if (kPi / 2 < beta) beta = kPi - beta; // the non-obtuse angle
     AnswerAndCopy(r, "txtSuoraKulmaVastaus", r.radiansToAngleUnit(beta));
+    // Where the figure puts the lines; the angle does not depend on them.
+    r.readLenient("txtSuoraKulmaLC");
+    r.readLenient("txtSuoraKulmaSC");
 }
 
 void PointLineDistance(Run& r)

@@ -29,6 +29,7 @@ Calculator BasicCirclePage()
                     "vielä ei tunneta."});
     s.messages = PositiveReadingFaults(s);
     s.compute = circles::BasicCircle;
+    s.sketch = circles::BasicCircleFigure;
     return s;
 }
 
@@ -46,6 +47,7 @@ Calculator SectorPage()
     s.angles = {"txtSektoriAlin"};
     s.messages = Messages(PositiveReadingFaults(s), AngleRanges(Typed(s, "400")));
     s.compute = circles::SectorAndSegment;
+    s.sketch = circles::SectorFigure;
     return s;
 }
 
@@ -62,6 +64,7 @@ Calculator SegmentHeightPage()
                           Fault(ErrorCode::DivisionByZero,
                                 {.fields = {{"txtSegmentinKorkeusSade", "1"}, {"txtSegmentinKorkeus", "3"}}}));
     s.compute = circles::SegmentByHeight;
+    s.sketch = circles::SegmentHeightFigure;
     return s;
 }
 
@@ -75,6 +78,7 @@ Calculator EllipsePage()
                    {"Ohjelma ratkaisee ellipsin pinta-alan, kun sen puoliakseleiden pituudet tunnetaan."});
     s.messages = PositiveReadingFaults(s);
     s.compute = circles::EllipseArea;
+    s.sketch = circles::EllipseAreaFigure;
     return s;
 }
 
@@ -102,6 +106,7 @@ Calculator TriangleCirclesPage()
     s.messages = Messages(PositiveReadingFaults(s), Fault(ErrorCode::InvalidArgument, sides("5", "1", "1")),
                           Fault(ErrorCode::DivisionByZero, sides("2", "1", "1")));
     s.compute = circles::TriangleCircles;
+    s.sketch = circles::TriangleCirclesFigure;
     return s;
 }
 
@@ -121,6 +126,7 @@ Calculator PolygonsOfCirclePage()
     s.messages = Messages(PositiveReadingFaults(s),
                           polygons::VertexCountMessages("txtYmpyraMonikulmiotSade", "txtYmpyraMonikulmiotKulmat"));
     s.compute = circles::PolygonsOfCircle;
+    s.sketch = circles::PolygonsOfCircleFigure;
     return s;
 }
 
@@ -144,6 +150,7 @@ Calculator CirclesOfPolygonPage()
                           Fault(ErrorCode::DivisionByZero, {.fields = {{"txtMonikulmioYmpyratSivu", "1"},
                                                                        {"txtMonikulmioYmpyratKulmat", "1E20"}}}));
     s.compute = circles::CirclesOfPolygon;
+    s.sketch = circles::CirclesOfPolygonFigure;
     return s;
 }
 

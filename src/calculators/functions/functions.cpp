@@ -76,6 +76,7 @@ Calculator QuadraticPage()
     SetExplanation(s, 1, {"Ohjelma ratkaisee toisen asteen yhtälön, kun kertoimet tunnetaan."});
     s.messages = Messages(ReadingFaults(s), SaysError("Kerroin a ei voi olla 0", Typed(s, "0")));
     s.compute = functions::Quadratic;
+    s.sketch = functions::QuadraticFigure;
     return s;
 }
 
@@ -94,6 +95,7 @@ Calculator CubicPage()
     SetExplanation(s, 2, {"Ohjelma ratkaisee kolmannen asteen yhtälön, kun kertoimet tunnetaan."});
     s.messages = Messages(ReadingFaults(s), SaysError("3. asteen yhtälössä a ei voi olla 0.", Typed(s, "0")));
     s.compute = functions::Cubic;
+    s.sketch = functions::CubicFigure;
     return s;
 }
 
@@ -114,6 +116,7 @@ Calculator LinearPairPage()
     SetExplanation(s, 3, {"Ohjelma ratkaisee yhtälöparin, kun kertoimet tunnetaan."});
     s.messages = ReadingFaults(s);
     s.compute = functions::LinearPair;
+    s.sketch = functions::LinearPairFigure;
     return s;
 }
 

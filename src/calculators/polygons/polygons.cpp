@@ -31,6 +31,7 @@ Calculator ParallelogramPage()
                                                  {"txtSuunnikasKeskimmainen", "1"},
                                                  {"txtSuunnikasAlin", "200"}}}));
     s.compute = polygons::Parallelogram;
+    s.sketch = polygons::ParallelogramFigure;
     return s;
 }
 
@@ -47,6 +48,7 @@ Calculator TrapezoidPage()
                     "sivua sekä niiden välinen etäisyys."});
     s.messages = PositiveReadingFaults(s);
     s.compute = polygons::Trapezoid;
+    s.sketch = polygons::TrapezoidFigure;
     return s;
 }
 
@@ -68,6 +70,7 @@ Calculator QuadrilateralPage()
                                                  {"txtNelikulmioKeskimmainen", "1"},
                                                  {"txtNelikulmioAlin", "1"}}}));
     s.compute = polygons::Quadrilateral;
+    s.sketch = polygons::QuadrilateralFigure;
     return s;
 }
 
@@ -90,6 +93,7 @@ Calculator RegularPolygonPage()
     s.messages = Messages(PositiveReadingFaults(s),
                           polygons::VertexCountMessages("txtSaannollinenMonikulmioSivu", "txtSaannollinenMonikulmioKulmat"));
     s.compute = polygons::RegularPolygon;
+    s.sketch = polygons::RegularPolygonFigure;
     return s;
 }
 

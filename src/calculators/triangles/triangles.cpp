@@ -30,6 +30,7 @@ Calculator PythagorasPage()
                           Fault(ErrorCode::InvalidArgument,
                                 {.mode = 1, .fields = {{"txtPythagoraanLauseYlin", "3"}, {"txtPythagoraanLauseAlin", "1"}}}));
     s.compute = triangles::Pythagoras;
+    s.sketch = triangles::PythagorasFigure;
     return s;
 }
 
@@ -57,6 +58,7 @@ Calculator CosineLawPage()
                                                                         {"txtKosinilauseKeskimmainen", "1"},
                                                                         {"txtKosinilauseAlin", "1"}}}));
     s.compute = triangles::CosineLaw;
+    s.sketch = triangles::CosineLawFigure;
     return s;
 }
 
@@ -92,6 +94,7 @@ Calculator SineLawPage()
               {.mode = 1,
                .fields = {{"txtSinilauseYlin", "1"}, {"txtSinilauseKeskimmainen", "3"}, {"txtSinilauseAlin", "90"}}}));
     s.compute = triangles::SineLaw;
+    s.sketch = triangles::SineLawFigure;
     return s;
 }
 
@@ -116,6 +119,7 @@ Calculator TriangleAreaPage()
                                                  {"txtKolmionAlaKeskimmainen", "3"},
                                                  {"txtKolmionAlaAlin", "200"}}}));
     s.compute = triangles::TriangleArea;
+    s.sketch = triangles::TriangleAreaFigure;
     return s;
 }
 
@@ -129,6 +133,7 @@ Calculator EquilateralPage()
     SetExplanation(s, 4, {"Ohjelma ratkaisee tasasivuisen kolmion pinta-alan, kun sivun a pituus tunnetaan."});
     s.messages = PositiveReadingFaults(s);
     s.compute = triangles::EquilateralArea;
+    s.sketch = triangles::EquilateralFigure;
     return s;
 }
 
@@ -153,6 +158,7 @@ Calculator LegPage()
     s.messages = Messages(PositiveReadingFaults(s), AngleRanges(Typed(s, "400")),
                           Impossible({.fields = {{"txtKateetinPituusYlin", "120"}, {"txtKateetinPituusAlin", "1"}}}));
     s.compute = triangles::LegOrAngle;
+    s.sketch = triangles::LegFigure;
     return s;
 }
 
@@ -176,6 +182,7 @@ Calculator BisectorPage()
                                                  {"txtKulmanPuolittajaKeskimmainen", "1"},
                                                  {"txtKulmanPuolittajaAlin", "1"}}}));
     s.compute = triangles::BisectorAndMedian;
+    s.sketch = triangles::BisectorFigure;
     return s;
 }
 
