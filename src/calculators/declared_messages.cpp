@@ -21,9 +21,9 @@ DeclaredMessage SaysError(std::string text, Witness witness)
 
 DeclaredMessage Fault(ErrorCode code, Witness witness) { return {{}, code, std::move(witness)}; }
 
-DeclaredMessage NonPositive(Witness witness) { return Says(ShowNonPositiveInputError(), std::move(witness)); }
+DeclaredMessage NonPositive(Witness witness) { return Says(NonPositiveInputMessage(), std::move(witness)); }
 
-DeclaredMessage Impossible(Witness witness) { return Says(ShowImpossibleBodyError(), std::move(witness)); }
+DeclaredMessage Impossible(Witness witness) { return Says(ImpossibleBodyMessage(), std::move(witness)); }
 
 std::vector<DeclaredMessage> AngleRanges(Witness witness)
 {

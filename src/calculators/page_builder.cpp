@@ -19,7 +19,8 @@ bool HasHeading(const Calculator& page, const std::string& name)
 std::string JoinLines(const std::vector<std::string>& lines)
 {
     std::string joined;
-    for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
+    for (size_t i = 0; i < lines.size(); ++i)
+        joined += (i ? "\n" : "") + lines[i];
     return joined;
 }
 
@@ -34,33 +35,47 @@ FieldInfo Cell(FieldInfo field, int row, int column)
 
 FieldInfo Field(const std::string& stem, std::string caption)
 {
-    return {"txt" + stem, "lbl" + stem, std::move(caption)};
+    return {.name = "txt" + stem, .label = "lbl" + stem, .caption = std::move(caption)};
 }
 
 std::string Indexed(const std::string& array, int index) { return array + "(" + std::to_string(index) + ")"; }
 
 FieldInfo LabelledField(std::string name, const std::string& labels, int index, std::string caption)
 {
-    return {std::move(name), Indexed(labels, index), std::move(caption)};
+    return {.name = std::move(name), .label = Indexed(labels, index), .caption = std::move(caption)};
 }
 
-Calculator Page(std::string window, int tab, std::string tabCaption, std::string button, std::string buttonCaption)
+FieldInfo Element(const std::string& stem, int index, std::string caption)
 {
-    Calculator page;
-    page.window = std::move(window);
-    page.tab = tab;
-    page.tabCaption = std::move(tabCaption);
-    page.button = std::move(button);
-    page.buttonCaption = std::move(buttonCaption);
-    return page;
+    return LabelledField(Indexed("txt" + stem, index), "lbl" + stem, index, std::move(caption));
 }
 
-void SetModes(Calculator& page, std::string optionArray, int frame, std::string frameCaption,
-              const std::vector<ModeData>& modes)
+void AddPointRow(Calculator& calculator, int row, const std::vector<std::string>& names, const std::string& labels,
+                 int firstLabel)
 {
-    page.optionArray = std::move(optionArray);
-    page.modeFrame = frame;
-    page.modeFrameCaption = std::move(frameCaption);
+    static const char* const captions[] = {"&x:", "&y:", "&z:"};
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int column = static_cast<int>(i);
+        calculator.inputs.push_back(
+            Cell(LabelledField(names[i], labels, firstLabel + column, captions[i]), row, column));
+    }
+}
+
+void SetFrames(Calculator& calculator, Frames frames)
+{
+    calculator.formulaFrame = frames.formulaFrame < 0 ? calculator.tab : frames.formulaFrame;
+    calculator.formulaCaption = std::move(frames.formulaCaption);
+    calculator.formulas = std::move(frames.formulas);
+    calculator.figure = std::move(frames.figure);
+    calculator.explanationFrame = frames.explanationFrame < 0 ? calculator.tab : frames.explanationFrame;
+    calculator.explanations = std::move(frames.explanation);
+}
+
+void SetModes(Calculator& page, OptionFrame options, const std::vector<ModeData>& modes)
+{
+    page.optionArray = std::move(options.array);
+    page.modeFrame = options.frame;
+    page.modeFrameCaption = std::move(options.caption);
 
     std::vector<std::string> hideable;
     bool formulasChange = false;
@@ -72,7 +87,7 @@ void SetModes(Calculator& page, std::string optionArray, int frame, std::string 
     }
 
     for (const ModeData& mode : modes) {
-        ModeInfo out{mode.caption, {}, {}, mode.cleared, mode.angles};
+        ModeInfo out{.caption = mode.caption, .clearedFields = mode.cleared, .angles = mode.angles};
         auto captionOf = [&](const std::string& control, const std::string& fallback) {
             const auto found = mode.captions.find(control);
             return found == mode.captions.end() ? fallback : found->second;
@@ -92,8 +107,10 @@ void SetModes(Calculator& page, std::string optionArray, int frame, std::string 
             }
             out.layout.push_back({field.name, visible, std::nullopt});
         };
-        for (const FieldInfo& field : page.inputs) addField(field, true);
-        for (const FieldInfo& field : page.answers) addField(field, false);
+        for (const FieldInfo& field : page.inputs)
+            addField(field, true);
+        for (const FieldInfo& field : page.answers)
+            addField(field, false);
         for (const HeadingInfo& heading : page.headings) {
             const std::optional<bool> visible =
                 Contains(hideable, heading.name) ? std::optional(!Contains(mode.hidden, heading.name)) : std::nullopt;
@@ -109,28 +126,14 @@ void SetModes(Calculator& page, std::string optionArray, int frame, std::string 
         }
         out.layout.push_back({page.button, std::nullopt, captionOf(page.button, page.buttonCaption)});
         if (formulasChange) {
-            out.layout.push_back({kFormulaView, std::nullopt, JoinLines(mode.formulas.empty() ? page.formulas : mode.formulas)});
+            out.layout.push_back(
+                {kFormulaView, std::nullopt, JoinLines(mode.formulas.empty() ? page.formulas : mode.formulas)});
         }
         if (figureChanges) {
             out.layout.push_back({kFigureView, std::nullopt, mode.figure.empty() ? page.figure : mode.figure});
         }
         page.modes.push_back(std::move(out));
     }
-}
-
-void SetFormula(Calculator& page, int frame, std::string caption, std::vector<std::string> lines,
-                std::string figure)
-{
-    page.formulaFrame = frame;
-    page.formulaCaption = std::move(caption);
-    page.formulas = std::move(lines);
-    page.figure = std::move(figure);
-}
-
-void SetExplanation(Calculator& page, int frame, std::vector<std::string> lines)
-{
-    page.explanationFrame = frame;
-    page.explanations = std::move(lines);
 }
 
 } // namespace kolvanti

@@ -30,7 +30,7 @@ struct Outcome {
     std::vector<FieldWrite> writes;
     std::vector<LayoutChange> layout;
     std::vector<Message> messages;
-    std::optional<std::string> clipboard;  // the text handed to CopyResultToClipboard
+    std::optional<std::string> clipboard;  // the text handed to ClipboardText
     // The messages come before the writes and layout changes (a run that answers
     // with a message and then clears its answer area); otherwise after them.
     bool messagesFirst = false;
@@ -76,7 +76,7 @@ public:
     // Records a quantity the calculation formed on the way ("D", "p").
     void note(std::string_view name, const Real& value);
 
-    // Ends with ShowNonPositiveInputError when any value is <= 0.
+    // Ends with NonPositiveInputMessage when any value is <= 0.
     void requirePositive(std::initializer_list<Real> values);
 
     // Reads every field in the order given (so a bad text anywhere wins over a
@@ -97,8 +97,8 @@ public:
     Real arcSin(const Real& x);
 
     [[noreturn]] void fail(Message message);  // record the message and end
-    [[noreturn]] void nonPositive() { fail(ShowNonPositiveInputError()); }
-    [[noreturn]] void impossibleBody() { fail(ShowImpossibleBodyError()); }
+    [[noreturn]] void nonPositive() { fail(NonPositiveInputMessage()); }
+    [[noreturn]] void impossibleBody() { fail(ImpossibleBodyMessage()); }
     void say(Message message);  // a message that does not end the run
     // What follows (writes, layout) is shown after the messages, as when a
     // message answers and the answer area is cleared behind it.

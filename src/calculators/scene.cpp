@@ -107,6 +107,19 @@ std::string FigureInput::angle(double radians) const
     return number(radians);
 }
 
+std::string FigureInput::terms(const std::vector<std::pair<double, std::string>>& parts) const
+{
+    std::string text;
+    for (const auto& [value, letter] : parts) {
+        if (value == 0) continue;
+        const std::string size = number(std::fabs(value));
+        if (!text.empty()) text += value < 0 ? " \u2212 " : " + ";
+        else if (value < 0) text += "\u2212";
+        text += size == "1" && !letter.empty() ? letter : size + letter;
+    }
+    return text.empty() ? "0" : text;
+}
+
 std::vector<Pt> ArcPoints(Pt centre, double rx, double ry, double from, double sweep, int steps)
 {
     std::vector<Pt> points;

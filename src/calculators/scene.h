@@ -5,6 +5,7 @@
 // fits any scene into its frame and draws it.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/angles.h"
@@ -107,6 +108,8 @@ struct FigureInput {
     // A number as the picture shows it: three significant digits, whole from 100 up.
     std::string number(double x) const;
     std::string angle(double radians) const;  // "36,9°", or radians as a number
+    // A sum of terms as written by hand: {{1, "x²"}, {-5, "x"}, {6, ""}} is "x² − 5x + 6".
+    std::string terms(const std::vector<std::pair<double, std::string>>& terms) const;
 };
 
 // Thrown by FigureInput when a value the figure needs was never recorded.

@@ -10,7 +10,7 @@ const Real& Degree()
     return degree;
 }
 
-AngleResult Rejected5() { return {Real(), ReportRuntimeError(5)}; }
+AngleResult Rejected5() { return {Real(), RuntimeErrorMessage(5)}; }
 
 // Which end of -1...1 x stands at or beyond: -2, -1, 0 (inside), 1, 2.
 int EndOf(const Real& x)
@@ -36,7 +36,7 @@ AngleResult Trapped(F formula)
     try {
         return {formula(), std::nullopt};
     } catch (const RuntimeError& e) {
-        return {Real(), ReportRuntimeError(static_cast<int>(e.code))};
+        return {Real(), RuntimeErrorMessage(static_cast<int>(e.code))};
     }
 }
 

@@ -26,7 +26,7 @@ Real RadiansToAngleUnit(const Real& radians, AngleUnit unit);
 
 // Arc functions whose ends are decided by the zero rule: a cosine that counts
 // as equal to 1 or -1 gives exactly 0 or pi. Beyond -1...1 by any amount they
-// are rejected with the error-5 message of ReportRuntimeError.
+// are rejected with the error-5 message of RuntimeErrorMessage.
 AngleResult ArcCos(const Real& x);
 AngleResult ArcSin(const Real& x);
 

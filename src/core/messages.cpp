@@ -23,16 +23,16 @@ std::string StandardErrorDescription(int code)
     }
 }
 
-std::optional<Message> ReportRuntimeError(int code)
+std::optional<Message> RuntimeErrorMessage(int code)
 {
     if (code == 0) return std::nullopt;
     const std::string text = (code == 5 || code == 11) ? kBadInputs : StandardErrorDescription(code);
     return ErrorMessage(std::to_string(code) + " " + text);
 }
 
-Message ShowNonPositiveInputError() { return ErrorMessage("Mikään lähtöarvoista ei voi olla <= 0"); }
+Message NonPositiveInputMessage() { return ErrorMessage("Mikään lähtöarvoista ei voi olla <= 0"); }
 
-Message ShowImpossibleBodyError()
+Message ImpossibleBodyMessage()
 {
     return ErrorMessage("Kappaletta, jonka tiedot annoit, ei ole olemassa!");
 }
@@ -67,7 +67,7 @@ Message ReporterMessage(const ErrorWording& wording, int code)
     }
 }
 
-std::optional<std::string> CopyResultToClipboard(const std::string& handedText, bool copyResults)
+std::optional<std::string> ClipboardText(const std::string& handedText, bool copyResults)
 {
     if (!copyResults) return std::nullopt;
     return handedText;

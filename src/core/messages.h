@@ -22,11 +22,11 @@ Message ErrorMessage(std::string text);  // "Virhe!", critical
 // The platform's description of a run-time error number.
 std::string StandardErrorDescription(int code);
 
-// The message of the shared procedures' own error trap; none for error 0.
-std::optional<Message> ReportRuntimeError(int code);
+// The message a calculation ends with on a run-time error number; none for 0.
+std::optional<Message> RuntimeErrorMessage(int code);
 
-Message ShowNonPositiveInputError();
-Message ShowImpossibleBodyError();
+Message NonPositiveInputMessage();
+Message ImpossibleBodyMessage();
 
 // How a category window words the run-time errors that windows word
 // differently, 5 and 11; every other number reads alike everywhere.
@@ -48,6 +48,6 @@ Message ReporterMessage(const ErrorWording& wording, int code);
 
 // The clipboard decision: the text to place on the clipboard, or nothing when
 // the user has not asked for copying.
-std::optional<std::string> CopyResultToClipboard(const std::string& handedText, bool copyResults);
+std::optional<std::string> ClipboardText(const std::string& handedText, bool copyResults);
 
 }  // namespace kolvanti

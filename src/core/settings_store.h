@@ -11,12 +11,12 @@ namespace kolvanti {
 
 // The two user settings as the settings dialog selects them.
 struct Settings {
-    AngleUnit angleUnit = AngleUnit::Degrees;  // design-time "Asteet"
-    bool copyResults = false;                  // design-time "Ei"
+    AngleUnit angleUnit = AngleUnit::Degrees;  // "Asteet" until the user chooses
+    bool copyResults = false;                  // "Ei" until the user chooses
 };
 
 // A load: the selection, and the message of a stored value that was no number
-// (the options not yet set then keep their design-time selection).
+// (the options not yet set then keep their default selection).
 struct LoadedSettings {
     Settings settings;
     std::optional<Message> error;

@@ -366,7 +366,7 @@ void CalculatorPage::calculate()
     if (outcome.clipboard) {
         // The copy choice is read when it is needed, as the angle unit is.
         const bool copy = host_.currentSettings().copyResults;
-        if (auto text = CopyResultToClipboard(*outcome.clipboard, copy))
+        if (auto text = ClipboardText(*outcome.clipboard, copy))
             host_.setClipboardText(QString::fromStdString(*text));
     }
 }

@@ -68,7 +68,7 @@ SettingsDialog::SettingsDialog(AppServices& services, QWidget* parent) : QDialog
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // This is the settings' load: a bad stored value is reported here once and
-    // its option keeps the design-time choice.
+    // its option keeps its default choice.
     const Settings s = services_.currentSettings(parent);
     (s.angleUnit == AngleUnit::Degrees ? degrees_ : radians_)->setChecked(true);
     (s.copyResults ? copy_ : noCopy_)->setChecked(true);

@@ -84,18 +84,18 @@ inline std::ostream& operator<<(std::ostream& os, const PageCase& c)
     return os << "]";
 }
 
-inline const Calculator& PageOf(const std::string& window, const std::string& button)
+inline const Calculator& CalculatorOf(const std::string& window, const std::string& button)
 {
     const Calculator* page = FindCalculator(window + "." + button);
     if (!page) throw std::runtime_error("no page " + window + "." + button);
     return *page;
 }
 
-inline const Calculator& PageOf(const PageCase& c) { return PageOf(c.window, c.button); }
+inline const Calculator& CalculatorOf(const PageCase& c) { return CalculatorOf(c.window, c.button); }
 
 inline Outcome RunCase(const PageCase& c)
 {
-    const Calculator& page = PageOf(c);
+    const Calculator& page = CalculatorOf(c);
     Inputs in;
     for (size_t i = 0; i < c.inputs.size(); ++i)
         in.fields[c.fields.empty() ? page.inputs.at(i).name : c.fields.at(i)] = c.inputs[i];
@@ -122,7 +122,7 @@ inline void ExpectCase(const PageCase& c)
         ExpectFailure(out, c.message);
         return;
     }
-    const Calculator& page = PageOf(c);
+    const Calculator& page = CalculatorOf(c);
     std::vector<FieldWrite> expected;
     for (size_t i = 0; i < c.answers.size(); ++i) expected.push_back({page.answers.at(i).name, c.answers[i]});
     EXPECT_EQ(out.writes, expected);

@@ -118,14 +118,14 @@ TEST(Messages, ReportersWordEachErrorByTheirWindow)
 
 TEST(Messages, SharedProceduresAndFixedTexts)
 {
-    EXPECT_FALSE(ReportRuntimeError(0));
-    EXPECT_EQ(ReportRuntimeError(11)->text, "11 Lähtöarvot virheellisiä");
-    EXPECT_EQ(ReportRuntimeError(6)->text, "6 Ylivuoto");
-    EXPECT_EQ(ReportRuntimeError(13)->text, "13 Tyyppivirhe");
-    EXPECT_EQ(ShowNonPositiveInputError().text, "Mikään lähtöarvoista ei voi olla <= 0");
-    EXPECT_EQ(ShowImpossibleBodyError().text, "Kappaletta, jonka tiedot annoit, ei ole olemassa!");
-    EXPECT_EQ(CopyResultToClipboard("5", true), "5");
-    EXPECT_FALSE(CopyResultToClipboard("5", false));
+    EXPECT_FALSE(RuntimeErrorMessage(0));
+    EXPECT_EQ(RuntimeErrorMessage(11)->text, "11 Lähtöarvot virheellisiä");
+    EXPECT_EQ(RuntimeErrorMessage(6)->text, "6 Ylivuoto");
+    EXPECT_EQ(RuntimeErrorMessage(13)->text, "13 Tyyppivirhe");
+    EXPECT_EQ(NonPositiveInputMessage().text, "Mikään lähtöarvoista ei voi olla <= 0");
+    EXPECT_EQ(ImpossibleBodyMessage().text, "Kappaletta, jonka tiedot annoit, ei ole olemassa!");
+    EXPECT_EQ(ClipboardText("5", true), "5");
+    EXPECT_FALSE(ClipboardText("5", false));
 }
 
 }  // namespace

@@ -87,13 +87,18 @@ Calculator PointsCalculator()
             const std::string stem = std::string("Pisteet") + char('A' + point) + axes[axis];
             s.inputs.push_back(Cell(Field(stem, std::string("&") + char('x' + axis) + ":"), 2 * point + 1, axis));
         }
-    s.headings = {{"lblPisteet(0)", "Piste A:", 0, 0, 3}, {"lblPisteet(1)", "Piste B:", 2, 0, 3}};
+    s.headings = {{.name = "lblPisteet(0)", .caption = "Piste A:", .row = 0, .span = 3},
+                  {.name = "lblPisteet(1)", .caption = "Piste B:", .row = 2, .span = 3}};
     s.answers = {Field("PisteetVastaus", "Vastaus:")};
     s.centreInputs = true;
     s.modes.clear();
-    SetModes(s, "optPisteet", 0, "&Millainen koordinaatisto?",
-             {{"xyz", {}, {}, {"txtPisteetVastaus"}},
-              {"xy", {}, {"txtPisteetAZ", "txtPisteetBZ"}, {"txtPisteetVastaus"}, {"s = a + b"}, "kosinilause"}});
+    SetModes(s, {.array = "optPisteet", .frame = 0, .caption = "&Millainen koordinaatisto?"},
+             {{.caption = "xyz", .cleared = {"txtPisteetVastaus"}},
+              {.caption = "xy",
+               .hidden = {"txtPisteetAZ", "txtPisteetBZ"},
+               .cleared = {"txtPisteetVastaus"},
+               .formulas = {"s = a + b"},
+               .figure = "kosinilause"}});
     return s;
 }
 
@@ -205,7 +210,7 @@ private slots:
     {
         QTest::addColumn<QString>("middle");
         QTest::addColumn<QString>("message");
-        QTest::newRow("non-positive") << "-2" << QString::fromStdString(ShowNonPositiveInputError().text);
+        QTest::newRow("non-positive") << "-2" << QString::fromStdString(NonPositiveInputMessage().text);
         QTest::newRow("not a number")
             << "x" << QString::fromStdString(ReporterMessage(BadInputsWording(), 13).text);
     }

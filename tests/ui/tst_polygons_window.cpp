@@ -56,7 +56,7 @@ private slots:
         choose("optSuunnikas(1)");
         QCOMPARE(angle->text(), QString("-30"));
         press("cmdSuunnikas");
-        QCOMPARE(fx.presenter.shown, (std::vector<Message>{ShowNonPositiveInputError()}));
+        QCOMPARE(fx.presenter.shown, (std::vector<Message>{NonPositiveInputMessage()}));
         choose("optSuunnikas(0)");
         QCOMPARE(angle->text(), QString("-30"));
     }
@@ -107,7 +107,7 @@ private slots:
         const std::vector<Message> expected{
             ErrorMessage("Monikulmiolla on vähintään 3 sivua."),
             ErrorMessage("Kulmien lukumäärän tulee olla kokonaisluku."),
-            ErrorMessage("13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"), ShowImpossibleBodyError()};
+            ErrorMessage("13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"), ImpossibleBodyMessage()};
         QCOMPARE(fx.presenter.shown, expected);
         QCOMPARE(Text(w, "txtSaannollinenMonikulmioVastaus(3)"), QString("1,4142135624"));
         QCOMPARE(Text(w, "txtSuunnikasVastaus"), QString());

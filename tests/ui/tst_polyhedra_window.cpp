@@ -79,7 +79,7 @@ private slots:
             edge->setText(text);
             press("cmdHeksaedri");
         }
-        const std::vector<Message> expected{ErrorMessage("6  Lähtöarvo on liian suuri"), ShowNonPositiveInputError(),
+        const std::vector<Message> expected{ErrorMessage("6  Lähtöarvo on liian suuri"), NonPositiveInputMessage(),
                                             ErrorMessage("13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä")};
         QCOMPARE(fx.presenter.shown, expected);
         QCOMPARE(Text(w, "txtHeksaedriVastaus1"), QString("24"));

@@ -192,7 +192,7 @@ private slots:
         w->currentPage()->calculateButton()->click();
         QCOMPARE(fx.presenter.shown.size(), size_t(1));
         const bool readable = !answer.isEmpty();
-        QCOMPARE(fx.presenter.shown.front().text == ShowNonPositiveInputError().text, readable);
+        QCOMPARE(fx.presenter.shown.front().text == NonPositiveInputMessage().text, readable);
     }
 
     void settingsAreReadWhenTheCalculationNeedsThem()
@@ -213,7 +213,7 @@ private slots:
         Find<QLineEdit>(w, "txtKosinilauseYlin")->setText("90");
         w->currentPage()->calculateButton()->click();
         QCOMPARE(fx.presenter.shown.size(), size_t(1));
-        QCOMPARE(fx.presenter.shown.front(), *ReportRuntimeError(13));  // the store's own trap
+        QCOMPARE(fx.presenter.shown.front(), *RuntimeErrorMessage(13));  // the store's own trap
         QCOMPARE(Text(w, "txtKosinilauseVastaus"), QString("5"));
     }
 
@@ -240,7 +240,7 @@ private slots:
                 box->accept();
             }
         });
-        BoxPresenter().show(ShowNonPositiveInputError(), w);
+        BoxPresenter().show(NonPositiveInputMessage(), w);
         QCOMPARE(seen, Qt::WindowModal);
     }
 };

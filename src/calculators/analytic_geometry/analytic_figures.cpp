@@ -20,18 +20,7 @@ std::string Point(const FigureInput& in, Pt p)
 // "2x − 3y + 1 = 0"
 std::string LineText(const FigureInput& in, double a, double b, double c)
 {
-    std::string text;
-    auto term = [&](double v, const char* letter) {
-        if (v == 0) return;
-        const std::string size = in.number(std::fabs(v));
-        if (!text.empty()) text += v < 0 ? " \u2212 " : " + ";
-        else if (v < 0) text += "\u2212";
-        text += (size == "1" && *letter) ? std::string(letter) : size + letter;
-    };
-    term(a, "x");
-    term(b, "y");
-    term(c, "");
-    return (text.empty() ? "0" : text) + " = 0";
+    return in.terms({{a, "x"}, {b, "y"}, {c, ""}}) + " = 0";
 }
 
 // The plane around the points; the origin joins them when it is near enough

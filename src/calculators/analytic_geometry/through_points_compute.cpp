@@ -19,7 +19,7 @@ void Parabola(Run& r)
         const Real cy = r.read("txtParaabeliCY");
         // Two points above one another make no parabola, however the x was typed.
         if (ax == bx || ax == cx || bx == cx) Raise(ErrorCode::InvalidArgument);
-        switch (OvatkoPisteetSamallaSuorallaXYZ({ax, ay, 0}, {bx, by, 0}, {cx, cy, 0})) {
+        switch (CollinearityOf({ax, ay, 0}, {bx, by, 0}, {cx, cy, 0})) {
         case Collinearity::Coincident: r.fail(CoincidentPointsMessage());
         case Collinearity::OnOneLine: Raise(ErrorCode::InvalidArgument);
         case Collinearity::NotOnOneLine: break;
@@ -54,7 +54,7 @@ void PlaneThroughPoints(Run& r)
     const Point3 pa{v[0], v[1], v[2]};
     const Point3 pb{v[3], v[4], v[5]};
     const Point3 pc{v[6], v[7], v[8]};
-    switch (OvatkoPisteetSamallaSuorallaXYZ(pa, pb, pc)) {
+    switch (CollinearityOf(pa, pb, pc)) {
     case Collinearity::Coincident: r.fail(CoincidentPointsMessage());
     case Collinearity::OnOneLine: r.fail(CollinearPointsMessage());
     case Collinearity::NotOnOneLine: break;

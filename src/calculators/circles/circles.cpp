@@ -11,155 +11,192 @@ namespace {
 
 const char* const kWindow = "frmYmpyrat";
 
-Calculator BasicCirclePage()
+Calculator BasicCircleCalculator()
 {
-    Calculator s = Page(kWindow, 0, "Peruslaskutoimitukset", "cmdPeruslaskut", "Laske vastaukset");
-    s.inputs = {Field("PeruslaskutYlin", "&Säde:")};
-    s.answers = {Field("PeruslaskutVastaus1", "Pinta-ala:"), Field("PeruslaskutVastaus2", "Piiri:")};
+    Calculator c{.window = kWindow,
+                 .button = "cmdPeruslaskut",
+                 .tab = 0,
+                 .tabCaption = "Peruslaskutoimitukset",
+                 .buttonCaption = "Laske vastaukset"};
+    c.inputs = {Field("PeruslaskutYlin", "&Säde:")};
+    c.answers = {Field("PeruslaskutVastaus1", "Pinta-ala:"), Field("PeruslaskutVastaus2", "Piiri:")};
     // What is known only relabels the rows; the fields keep their texts.
-    SetModes(s, "optPeruslaskut", 0, "&Mikä tunnetaan?",
-             {{"Säde", {}, {}},
-              {"Pinta-ala",
-               {{"lblPeruslaskutYlin", "Pinta-&ala:"}, {"lblPeruslaskutVastaus1", "Säde:"}},
-               {}},
-              {"Piiri", {{"lblPeruslaskutYlin", "&Piiri:"}, {"lblPeruslaskutVastaus2", "Säde:"}}, {}}});
-    SetFormula(s, 0, "Kaavat", {"A = πr²", "p = 2πr"}, "circle_ympyra");
-    SetExplanation(s, 0,
-                   {"Ohjelma ratkaisee säteen, pinta-alan ja piirin joukosta ne kaksi ominaisuutta, joita "
-                    "vielä ei tunneta."});
-    s.messages = PositiveReadingFaults(s);
-    s.compute = circles::BasicCircle;
-    s.sketch = circles::BasicCircleFigure;
-    return s;
+    SetModes(
+        c, {.array = "optPeruslaskut", .frame = 0, .caption = "&Mikä tunnetaan?"},
+        {{.caption = "Säde"},
+         {.caption = "Pinta-ala",
+          .captions = {{"lblPeruslaskutYlin", "Pinta-&ala:"}, {"lblPeruslaskutVastaus1", "Säde:"}}},
+         {.caption = "Piiri", .captions = {{"lblPeruslaskutYlin", "&Piiri:"}, {"lblPeruslaskutVastaus2", "Säde:"}}}});
+    SetFrames(c,
+              {.formulaCaption = "Kaavat",
+               .formulas = {"A = πr²", "p = 2πr"},
+               .figure = "circle_ympyra",
+               .explanation = {"Ohjelma ratkaisee säteen, pinta-alan ja piirin joukosta ne kaksi ominaisuutta, joita "
+                               "vielä ei tunneta."}});
+    c.messages = PositiveReadingFaults(c);
+    c.compute = circles::BasicCircle;
+    c.sketch = circles::BasicCircleFigure;
+    return c;
 }
 
-Calculator SectorPage()
+Calculator SectorCalculator()
 {
-    Calculator s = Page(kWindow, 1, "Sektori ja segmentti", "cmdSektori", "Laske vastaukset");
-    s.inputs = {Field("SektoriYlin", "&Säde:"), Field("SektoriAlin", "&Keskuskulma:")};
-    s.answers = {Field("SektoriVastaus1", "Kaaren pituus:"), Field("SektoriVastaus2", "Sektorin pinta-ala:"),
+    Calculator c{.window = kWindow,
+                 .button = "cmdSektori",
+                 .tab = 1,
+                 .tabCaption = "Sektori ja segmentti",
+                 .buttonCaption = "Laske vastaukset"};
+    c.inputs = {Field("SektoriYlin", "&Säde:"), Field("SektoriAlin", "&Keskuskulma:")};
+    c.answers = {Field("SektoriVastaus1", "Kaaren pituus:"), Field("SektoriVastaus2", "Sektorin pinta-ala:"),
                  Field("SektoriVastaus3", "Segmentin pinta-ala:")};
     // Always the degree form, whatever unit the angles are typed in.
-    SetFormula(s, 1, "Kaavat", {"b = \\frac{ß}{360°}2πr", "A_{sektori} = \\frac{ß}{360°}πr²"}, "circle_sektori");
-    SetExplanation(s, 1,
-                   {"Ohjelma ratkaisee säteen ja keskuskulman avulla ympyrän kaaren pituuden ja sekä sektorin "
-                    "että segmentin pinta-alan."});
-    s.angles = {"txtSektoriAlin"};
-    s.messages = Messages(PositiveReadingFaults(s), AngleRanges(Typed(s, "400")));
-    s.compute = circles::SectorAndSegment;
-    s.sketch = circles::SectorFigure;
-    return s;
+    SetFrames(
+        c, {.formulaCaption = "Kaavat",
+            .formulas = {"b = \\frac{ß}{360°}2πr", "A_{sektori} = \\frac{ß}{360°}πr²"},
+            .figure = "circle_sektori",
+            .explanation = {"Ohjelma ratkaisee säteen ja keskuskulman avulla ympyrän kaaren pituuden ja sekä sektorin "
+                            "että segmentin pinta-alan."}});
+    c.angles = {"txtSektoriAlin"};
+    c.messages = Messages(PositiveReadingFaults(c), AngleRanges(Typed(c, "400")));
+    c.compute = circles::SectorAndSegment;
+    c.sketch = circles::SectorFigure;
+    return c;
 }
 
-Calculator SegmentHeightPage()
+Calculator SegmentHeightCalculator()
 {
-    Calculator s = Page(kWindow, 2, "Segmentin korkeus", "cmdSegmentinKorkeus", "Laske pinta-ala");
-    s.inputs = {{"txtSegmentinKorkeusSade", "lblSegmentinKorkeus", "&Säde:"},
-                {"txtSegmentinKorkeus", "lblSegmentinKorkeus2", "&Korkeus:"}};
-    s.answers = {{"txtSegmentinKorkeusVastaus", "lblSegmentinKorkeusVastaus", "Pinta-ala:"}};
-    SetFormula(s, 2, "Kaava", {"A_{segmentti} = A_{sektori} - A_{kolmio}"}, "circle_segmentti");
-    SetExplanation(s, 2, {"Ohjelma ratkaisee segmentin pinta-alan kun sen korkeus tunnetaan."});
-    s.messages = Messages(PositiveReadingFaults(s),
-                          // Higher than the diameter.
-                          Fault(ErrorCode::DivisionByZero,
-                                {.fields = {{"txtSegmentinKorkeusSade", "1"}, {"txtSegmentinKorkeus", "3"}}}));
-    s.compute = circles::SegmentByHeight;
-    s.sketch = circles::SegmentHeightFigure;
-    return s;
+    Calculator c{.window = kWindow,
+                 .button = "cmdSegmentinKorkeus",
+                 .tab = 2,
+                 .tabCaption = "Segmentin korkeus",
+                 .buttonCaption = "Laske pinta-ala"};
+    c.inputs = {{.name = "txtSegmentinKorkeusSade", .label = "lblSegmentinKorkeus", .caption = "&Säde:"},
+                {.name = "txtSegmentinKorkeus", .label = "lblSegmentinKorkeus2", .caption = "&Korkeus:"}};
+    c.answers = {
+        {.name = "txtSegmentinKorkeusVastaus", .label = "lblSegmentinKorkeusVastaus", .caption = "Pinta-ala:"}};
+    SetFrames(c, {.formulaCaption = "Kaava",
+                  .formulas = {"A_{segmentti} = A_{sektori} - A_{kolmio}"},
+                  .figure = "circle_segmentti",
+                  .explanation = {"Ohjelma ratkaisee segmentin pinta-alan kun sen korkeus tunnetaan."}});
+    c.messages = Messages(
+        PositiveReadingFaults(c),
+        // Higher than the diameter.
+        Fault(ErrorCode::DivisionByZero, {.fields = {{"txtSegmentinKorkeusSade", "1"}, {"txtSegmentinKorkeus", "3"}}}));
+    c.compute = circles::SegmentByHeight;
+    c.sketch = circles::SegmentHeightFigure;
+    return c;
 }
 
-Calculator EllipsePage()
+Calculator EllipseCalculator()
 {
-    Calculator s = Page(kWindow, 3, "Ellipsi", "cmdEllipsi", "Laske ellipsin pinta-ala");
-    s.inputs = {Field("Ellipsi1", "Puoliakseli &a:"), Field("Ellipsi2", "Puoliakseli &b:")};
-    s.answers = {Field("EllipsiVastaus", "Pinta-ala:")};
-    SetFormula(s, 3, "Kaava", {"A = πab"}, "circle_ellipsi");
-    SetExplanation(s, 3,
-                   {"Ohjelma ratkaisee ellipsin pinta-alan, kun sen puoliakseleiden pituudet tunnetaan."});
-    s.messages = PositiveReadingFaults(s);
-    s.compute = circles::EllipseArea;
-    s.sketch = circles::EllipseAreaFigure;
-    return s;
+    Calculator c{.window = kWindow,
+                 .button = "cmdEllipsi",
+                 .tab = 3,
+                 .tabCaption = "Ellipsi",
+                 .buttonCaption = "Laske ellipsin pinta-ala"};
+    c.inputs = {Field("Ellipsi1", "Puoliakseli &a:"), Field("Ellipsi2", "Puoliakseli &b:")};
+    c.answers = {Field("EllipsiVastaus", "Pinta-ala:")};
+    SetFrames(c,
+              {.formulaCaption = "Kaava",
+               .formulas = {"A = πab"},
+               .figure = "circle_ellipsi",
+               .explanation = {"Ohjelma ratkaisee ellipsin pinta-alan, kun sen puoliakseleiden pituudet tunnetaan."}});
+    c.messages = PositiveReadingFaults(c);
+    c.compute = circles::EllipseArea;
+    c.sketch = circles::EllipseAreaFigure;
+    return c;
 }
 
-Calculator TriangleCirclesPage()
+Calculator TriangleCirclesCalculator()
 {
-    Calculator s = Page(kWindow, 4, "Kolmio ja ympyrät", "cmdKolmionSisaanPiirrettyYmpyra", "Laske vastaukset");
-    s.inputs = {Field("KolmionSisaanPiirrettyYmpyra1", "Sivu &a:"),
-                Field("KolmionSisaanPiirrettyYmpyra2", "Sivu &b:"),
+    Calculator c{.window = kWindow,
+                 .button = "cmdKolmionSisaanPiirrettyYmpyra",
+                 .tab = 4,
+                 .tabCaption = "Kolmio ja ympyrät",
+                 .buttonCaption = "Laske vastaukset"};
+    c.inputs = {Field("KolmionSisaanPiirrettyYmpyra1", "Sivu &a:"), Field("KolmionSisaanPiirrettyYmpyra2", "Sivu &b:"),
                 Field("KolmionSisaanPiirrettyYmpyra3", "Sivu &c:")};
-    s.answers = {Field("KolmionSisaanPiirrettyYmpyraVastaus1", "Sisään piirretty ympyrä:"),
+    c.answers = {Field("KolmionSisaanPiirrettyYmpyraVastaus1", "Sisään piirretty ympyrä:"),
                  Field("KolmionSisaanPiirrettyYmpyraVastaus2", "Ympäri piirretty ympyrä:")};
-    SetFormula(s, 4, "Kaavat",
-               {"Sisään piirretty ympyrä:", "r = \\frac{2 A}{a + b + c}", "Ympäri piirretty ympyrä:",
-                "R = \\frac{a b c}{4 A}"},
-               "circle_kolmio");
-    SetExplanation(s, 4,
-                   {"Ohjelma ratkaisee kolmion sisään ja sen ympäri piirrettyjen ympyröiden säteiden pituudet, "
-                    "kun kolmion sivujen pituudet tunnetaan."});
+    SetFrames(
+        c, {.formulaCaption = "Kaavat",
+            .formulas = {"Sisään piirretty ympyrä:", "r = \\frac{2 A}{a + b + c}",
+                         "Ympäri piirretty ympyrä:", "R = \\frac{a b c}{4 A}"},
+            .figure = "circle_kolmio",
+            .explanation = {"Ohjelma ratkaisee kolmion sisään ja sen ympäri piirrettyjen ympyröiden säteiden pituudet, "
+                            "kun kolmion sivujen pituudet tunnetaan."}});
     auto sides = [](const char* a, const char* b, const char* c) {
         return Witness{.fields = {{"txtKolmionSisaanPiirrettyYmpyra1", a},
                                   {"txtKolmionSisaanPiirrettyYmpyra2", b},
                                   {"txtKolmionSisaanPiirrettyYmpyra3", c}}};
     };
     // Sides that cannot meet, and sides that meet flat with no area.
-    s.messages = Messages(PositiveReadingFaults(s), Fault(ErrorCode::InvalidArgument, sides("5", "1", "1")),
+    c.messages = Messages(PositiveReadingFaults(c), Fault(ErrorCode::InvalidArgument, sides("5", "1", "1")),
                           Fault(ErrorCode::DivisionByZero, sides("2", "1", "1")));
-    s.compute = circles::TriangleCircles;
-    s.sketch = circles::TriangleCirclesFigure;
-    return s;
+    c.compute = circles::TriangleCircles;
+    c.sketch = circles::TriangleCirclesFigure;
+    return c;
 }
 
-Calculator PolygonsOfCirclePage()
+Calculator PolygonsOfCircleCalculator()
 {
-    Calculator s = Page(kWindow, 5, "Ympyrä ja monikulmiot", "cmdYmpyraMonikulmiot", "Laske vastaukset");
-    s.inputs = {{"txtYmpyraMonikulmiotSade", "lblYmpyraMonikulmiot(0)", "&Säde:"},
-                {"txtYmpyraMonikulmiotKulmat", "lblYmpyraMonikulmiot(1)", "&Kulmien lkm:"}};
-    s.answers = {{"txtYmpyraMonikulmiotVastaus(0)", "lblYmpyraMonikulmiot(2)", "Sivu a:"},
-                 {"txtYmpyraMonikulmiotVastaus(1)", "lblYmpyraMonikulmiot(3)", "Sivu A:"}};
-    SetFormula(s, 5, "Kaavat",
-               {"ß = \\frac{(n - 2) 180°}{2n}", "a = 2r cos ß", "A = \\frac{2r}{tan ß}", "n = kulmien lkm"},
-               "circle_monikulmiot");
-    SetExplanation(s, 5,
-                   {"Ohjelma ratkaisee ympyrän sisään ja sen ympäri piirrettyjen säännöllisten "
-                    "monikulmioiden sivujen pituudet."});
-    s.messages = Messages(PositiveReadingFaults(s),
+    Calculator c{.window = kWindow,
+                 .button = "cmdYmpyraMonikulmiot",
+                 .tab = 5,
+                 .tabCaption = "Ympyrä ja monikulmiot",
+                 .buttonCaption = "Laske vastaukset"};
+    c.inputs = {{.name = "txtYmpyraMonikulmiotSade", .label = "lblYmpyraMonikulmiot(0)", .caption = "&Säde:"},
+                {.name = "txtYmpyraMonikulmiotKulmat", .label = "lblYmpyraMonikulmiot(1)", .caption = "&Kulmien lkm:"}};
+    c.answers = {{.name = "txtYmpyraMonikulmiotVastaus(0)", .label = "lblYmpyraMonikulmiot(2)", .caption = "Sivu a:"},
+                 {.name = "txtYmpyraMonikulmiotVastaus(1)", .label = "lblYmpyraMonikulmiot(3)", .caption = "Sivu A:"}};
+    SetFrames(c,
+              {.formulaCaption = "Kaavat",
+               .formulas = {"ß = \\frac{(n - 2) 180°}{2n}", "a = 2r cos ß", "A = \\frac{2r}{tan ß}", "n = kulmien lkm"},
+               .figure = "circle_monikulmiot",
+               .explanation = {"Ohjelma ratkaisee ympyrän sisään ja sen ympäri piirrettyjen säännöllisten "
+                               "monikulmioiden sivujen pituudet."}});
+    c.messages = Messages(PositiveReadingFaults(c),
                           polygons::VertexCountMessages("txtYmpyraMonikulmiotSade", "txtYmpyraMonikulmiotKulmat"));
-    s.compute = circles::PolygonsOfCircle;
-    s.sketch = circles::PolygonsOfCircleFigure;
-    return s;
+    c.compute = circles::PolygonsOfCircle;
+    c.sketch = circles::PolygonsOfCircleFigure;
+    return c;
 }
 
-Calculator CirclesOfPolygonPage()
+Calculator CirclesOfPolygonCalculator()
 {
-    Calculator s = Page(kWindow, 6, "Monikulmio ja ympyrät", "cmdMonikulmioYmpyrat", "Laske vastaukset");
-    s.inputs = {{"txtMonikulmioYmpyratSivu", "lblMonikulmioYmpyrat(0)", "&Sivun pituus:"},
-                {"txtMonikulmioYmpyratKulmat", "lblMonikulmioYmpyrat(1)", "&Kulmien lkm:"}};
-    s.answers = {{"txtMonikulmioYmpyratVastaus(0)", "lblMonikulmioYmpyrat(2)", "Säde r:"},
-                 {"txtMonikulmioYmpyratVastaus(1)", "lblMonikulmioYmpyrat(3)", "Säde R:"}};
-    SetFormula(s, 6, "Kaavat",
-               {"ß = \\frac{(n - 2) 180°}{2n}", "r = \\frac{a tan ß}{2}", "R = \\frac{a}{2 cos ß}",
-                "n = kulmien lkm"},
-               "circle_ympyrat");
-    SetExplanation(s, 6,
-                   {"Ohjelma ratkaisee säännöllisen monikulmion sisään ja sen ympäri piirrettyjen ympyröiden "
-                    "säteet."});
-    s.messages = Messages(PositiveReadingFaults(s),
-                          polygons::VertexCountMessages("txtMonikulmioYmpyratSivu", "txtMonikulmioYmpyratKulmat"),
-                          // So many sides that the half angle's cosine counts as zero.
-                          Fault(ErrorCode::DivisionByZero, {.fields = {{"txtMonikulmioYmpyratSivu", "1"},
-                                                                       {"txtMonikulmioYmpyratKulmat", "1E20"}}}));
-    s.compute = circles::CirclesOfPolygon;
-    s.sketch = circles::CirclesOfPolygonFigure;
-    return s;
+    Calculator c{.window = kWindow,
+                 .button = "cmdMonikulmioYmpyrat",
+                 .tab = 6,
+                 .tabCaption = "Monikulmio ja ympyrät",
+                 .buttonCaption = "Laske vastaukset"};
+    c.inputs = {{.name = "txtMonikulmioYmpyratSivu", .label = "lblMonikulmioYmpyrat(0)", .caption = "&Sivun pituus:"},
+                {.name = "txtMonikulmioYmpyratKulmat", .label = "lblMonikulmioYmpyrat(1)", .caption = "&Kulmien lkm:"}};
+    c.answers = {{.name = "txtMonikulmioYmpyratVastaus(0)", .label = "lblMonikulmioYmpyrat(2)", .caption = "Säde r:"},
+                 {.name = "txtMonikulmioYmpyratVastaus(1)", .label = "lblMonikulmioYmpyrat(3)", .caption = "Säde R:"}};
+    SetFrames(
+        c, {.formulaCaption = "Kaavat",
+            .formulas = {"ß = \\frac{(n - 2) 180°}{2n}", "r = \\frac{a tan ß}{2}", "R = \\frac{a}{2 cos ß}",
+                         "n = kulmien lkm"},
+            .figure = "circle_ympyrat",
+            .explanation = {"Ohjelma ratkaisee säännöllisen monikulmion sisään ja sen ympäri piirrettyjen ympyröiden "
+                            "säteet."}});
+    c.messages =
+        Messages(PositiveReadingFaults(c),
+                 polygons::VertexCountMessages("txtMonikulmioYmpyratSivu", "txtMonikulmioYmpyratKulmat"),
+                 // So many sides that the half angle's cosine counts as zero.
+                 Fault(ErrorCode::DivisionByZero,
+                       {.fields = {{"txtMonikulmioYmpyratSivu", "1"}, {"txtMonikulmioYmpyratKulmat", "1E20"}}}));
+    c.compute = circles::CirclesOfPolygon;
+    c.sketch = circles::CirclesOfPolygonFigure;
+    return c;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Calculator> CircleCalculators()
 {
-    return {BasicCirclePage(),     SectorPage(),           SegmentHeightPage(),   EllipsePage(),
-            TriangleCirclesPage(), PolygonsOfCirclePage(), CirclesOfPolygonPage()};
+    return {BasicCircleCalculator(),     SectorCalculator(),           SegmentHeightCalculator(),   EllipseCalculator(),
+            TriangleCirclesCalculator(), PolygonsOfCircleCalculator(), CirclesOfPolygonCalculator()};
 }
 
-}  // namespace kolvanti
+} // namespace kolvanti

@@ -112,7 +112,9 @@ Scene TriangleCirclesFigure(const FigureInput& in)
     Scene s;
     AddPolygon(s, {B, C, A}, {Named(in, "a", a), Named(in, "b", b), Named(in, "c", c)});
     CircleWithRadius(s, in, incentre, inradius, "r", Stroke::Accent, -M_PI / 2 + 0.5);
-    CircleWithRadius(s, in, circumcentre, circumradius, "R", Stroke::Helper, 2.3);
+    // R drawn to the corner C: never along a side, as it would be to A or B of a right triangle.
+    CircleWithRadius(s, in, circumcentre, circumradius, "R", Stroke::Helper,
+                     std::atan2(C.y - circumcentre.y, C.x - circumcentre.x));
     s.marks.push_back({incentre, "", {}});
     s.marks.push_back({circumcentre, "", {}});
     s.description = "Kolmio, sivut " + ListOf({in.number(a), in.number(b), in.number(c)}) +

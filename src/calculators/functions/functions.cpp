@@ -30,128 +30,157 @@ std::string NumberColumns(const std::vector<std::vector<int>>& columns)
     return text;
 }
 
-Calculator PrimePage()
+Calculator PrimeCalculator()
 {
-    Calculator s = Page(kWindow, 0, "Alkuluvun tarkistaja", "cmdAlkuluku", "Tarkista onko kyseessä alkuluku");
+    Calculator c{.window = kWindow,
+                 .button = "cmdAlkuluku",
+                 .tab = 0,
+                 .tabCaption = "Alkuluvun tarkistaja",
+                 .buttonCaption = "Tarkista onko kyseessä alkuluku"};
     // The field has no caption; the answer comes in a message. It sits in a
     // cell grid so the two tables can stand side by side under it.
-    s.inputs = {Cell({"txtAlkuluku", "", ""}, 0, 0)};
-    s.headings = {{"lblAlkuluvut", NumberColumns({{1, 2, 3, 5, 7, 11}, {13, 17, 19, 23, 29}, {31, 37, 41, 43}}), 1, 0},
+    c.inputs = {Cell({.name = "txtAlkuluku", .label = "", .caption = ""}, 0, 0)};
+    c.headings = {{.name = "lblAlkuluvut",
+                   .caption = NumberColumns({{1, 2, 3, 5, 7, 11}, {13, 17, 19, 23, 29}, {31, 37, 41, 43}}),
+                   .row = 1,
+                   .column = 0},
                   {"lblAlkuluvut2",
                    NumberColumns({{47, 53, 59, 61, 67, 71}, {73, 79, 83, 89, 97, 101}, {103, 107, 109, 113, 127, 131}}),
                    1, 1}};
-    SetFormula(s, 0, "Määritelmä",
-               {"Alkuluku on luku, joka ei ole jaollinen", "millään muulla luvulla kuin itsellään", "ja 1:llä."},
-               "function_alkuluvut");
-    SetExplanation(s, 0, {"Ohjelma tarkistaa onko kyseessä alkuluku."});
+    SetFrames(c, {.formulaCaption = "Määritelmä",
+                  .formulas = {"Alkuluku on luku, joka ei ole jaollinen", "millään muulla luvulla kuin itsellään",
+                               "ja 1:llä."},
+                  .figure = "function_alkuluvut",
+                  .explanation = {"Ohjelma tarkistaa onko kyseessä alkuluku."}});
     auto reply = [&](const char* text, const char* typed) {
         return Says({"Vastaus", MessageIcon::None, text}, {.fields = {{"txtAlkuluku", typed}}});
     };
-    s.messages = Messages(reply("Anna ensin luku, joka tarkistetaan", ""), Fault(ErrorCode::TypeMismatch, Typed(s, "x")),
-                          Fault(ErrorCode::Overflow, Typed(s, "1E400")),
-                          reply("Luku {N} on liian pieni alkuluvuksi.", "0"),
-                          reply("Luku on liian iso ohjelman käsiteltäväksi.\r\nAnna luku, joka on alle 2E+15.", "2E15"),
-                          reply("1 ei ole alkuluku.", "1"),
-                          reply("Luku {N} ei ole alkuluku, koska se ei ole kokonaisluku.", "2,5"),
-                          reply("Luku {N} on alkuluku.", "7"),
-                          reply("Luku {N} ei ole alkuluku, sillä se voidaan jakaa luvulla {P}.\r\n"
-                                "Tällöin osamääräksi tulee {Q}.",
-                                "91"));
-    s.compute = functions::PrimeCheck;
-    s.busyPointer = true;
-    return s;
+    c.messages = Messages(
+        reply("Anna ensin luku, joka tarkistetaan", ""), Fault(ErrorCode::TypeMismatch, Typed(c, "x")),
+        Fault(ErrorCode::Overflow, Typed(c, "1E400")), reply("Luku {N} on liian pieni alkuluvuksi.", "0"),
+        reply("Luku on liian iso ohjelman käsiteltäväksi.\r\nAnna luku, joka on alle 2E+15.", "2E15"),
+        reply("1 ei ole alkuluku.", "1"), reply("Luku {N} ei ole alkuluku, koska se ei ole kokonaisluku.", "2,5"),
+        reply("Luku {N} on alkuluku.", "7"),
+        reply("Luku {N} ei ole alkuluku, sillä se voidaan jakaa luvulla {P}.\r\n"
+              "Tällöin osamääräksi tulee {Q}.",
+              "91"));
+    c.compute = functions::PrimeCheck;
+    c.busyPointer = true;
+    return c;
 }
 
-Calculator QuadraticPage()
+Calculator QuadraticCalculator()
 {
-    Calculator s =
-        Page(kWindow, 1, "Toisen asteen yhtälön ratkaisin", "cmdToisenAsteenYhtalo", "Ratkaise toisen asteen yhtälö");
+    Calculator c{.window = kWindow,
+                 .button = "cmdToisenAsteenYhtalo",
+                 .tab = 1,
+                 .tabCaption = "Toisen asteen yhtälön ratkaisin",
+                 .buttonCaption = "Ratkaise toisen asteen yhtälö"};
     const std::string label = "lblToisenAsteenYhtalo";
-    s.inputs = {{"txtToisenAsteenYhtaloA", Indexed(label, 0), "Kerroin &a:"},
-                {"txtToisenAsteenYhtaloB", Indexed(label, 1), "Kerroin &b:"},
-                {"txtToisenAsteenYhtaloC", Indexed(label, 2), "Kerroin &c:"}};
-    s.answers = {{"txtToisenAsteenYhtaloVastaus1", Indexed(label, 3), "Vastaus:"},
-                 {"txtToisenAsteenYhtaloVastaus2", Indexed(label, 4), "Vastaus:"}};
-    SetFormula(s, 1, "Kaava", {"ax² + bx + c = 0", "x = \\frac{-b ± \\sqrt{b² - 4ac}}{2a}"}, "function_paraabeli");
-    SetExplanation(s, 1, {"Ohjelma ratkaisee toisen asteen yhtälön, kun kertoimet tunnetaan."});
-    s.messages = Messages(ReadingFaults(s), SaysError("Kerroin a ei voi olla 0", Typed(s, "0")));
-    s.compute = functions::Quadratic;
-    s.sketch = functions::QuadraticFigure;
-    return s;
+    c.inputs = {{.name = "txtToisenAsteenYhtaloA", .label = Indexed(label, 0), .caption = "Kerroin &a:"},
+                {.name = "txtToisenAsteenYhtaloB", .label = Indexed(label, 1), .caption = "Kerroin &b:"},
+                {.name = "txtToisenAsteenYhtaloC", .label = Indexed(label, 2), .caption = "Kerroin &c:"}};
+    c.answers = {{.name = "txtToisenAsteenYhtaloVastaus1", .label = Indexed(label, 3), .caption = "Vastaus:"},
+                 {.name = "txtToisenAsteenYhtaloVastaus2", .label = Indexed(label, 4), .caption = "Vastaus:"}};
+    SetFrames(c, {.formulaCaption = "Kaava",
+                  .formulas = {"ax² + bx + c = 0", "x = \\frac{-b ± \\sqrt{b² - 4ac}}{2a}"},
+                  .figure = "function_paraabeli",
+                  .explanation = {"Ohjelma ratkaisee toisen asteen yhtälön, kun kertoimet tunnetaan."}});
+    c.messages = Messages(ReadingFaults(c), SaysError("Kerroin a ei voi olla 0", Typed(c, "0")));
+    c.compute = functions::Quadratic;
+    c.sketch = functions::QuadraticFigure;
+    return c;
 }
 
-Calculator CubicPage()
+Calculator CubicCalculator()
 {
-    Calculator s =
-        Page(kWindow, 2, "3. asteen yhtälön ratkaisin", "cmdKolmannenAsteenYhtalo", "Ratkaise 3. asteen yhtälö");
+    Calculator c{.window = kWindow,
+                 .button = "cmdKolmannenAsteenYhtalo",
+                 .tab = 2,
+                 .tabCaption = "3. asteen yhtälön ratkaisin",
+                 .buttonCaption = "Ratkaise 3. asteen yhtälö"};
     const std::string label = "lblKolmannenAsteenYhtalo";
-    s.inputs = {{"txtKolmannenAsteenYhtaloA", Indexed(label, 0), "Kerroin &a:"},
-                {"txtKolmannenAsteenYhtaloB", Indexed(label, 1), "Kerroin &b:"},
-                {"txtKolmannenAsteenYhtaloC", Indexed(label, 2), "Kerroin &c:"},
-                {"txtKolmannenAsteenYhtaloD", Indexed(label, 3), "Kerroin &d:"}};
-    s.answers = {Field("KolmannenAsteenYhtaloVastaus1", "Vastaus:"), Field("KolmannenAsteenYhtaloVastaus2", "Vastaus:"),
+    c.inputs = {{.name = "txtKolmannenAsteenYhtaloA", .label = Indexed(label, 0), .caption = "Kerroin &a:"},
+                {.name = "txtKolmannenAsteenYhtaloB", .label = Indexed(label, 1), .caption = "Kerroin &b:"},
+                {.name = "txtKolmannenAsteenYhtaloC", .label = Indexed(label, 2), .caption = "Kerroin &c:"},
+                {.name = "txtKolmannenAsteenYhtaloD", .label = Indexed(label, 3), .caption = "Kerroin &d:"}};
+    c.answers = {Field("KolmannenAsteenYhtaloVastaus1", "Vastaus:"), Field("KolmannenAsteenYhtaloVastaus2", "Vastaus:"),
                  Field("KolmannenAsteenYhtaloVastaus3", "Vastaus:")};
-    SetFormula(s, 2, "Kaava", {"ax³ + bx² + cx + d = 0"}, "function_kuvaaja");
-    SetExplanation(s, 2, {"Ohjelma ratkaisee kolmannen asteen yhtälön, kun kertoimet tunnetaan."});
-    s.messages = Messages(ReadingFaults(s), SaysError("3. asteen yhtälössä a ei voi olla 0.", Typed(s, "0")));
-    s.compute = functions::Cubic;
-    s.sketch = functions::CubicFigure;
-    return s;
+    SetFrames(c, {.formulaCaption = "Kaava",
+                  .formulas = {"ax³ + bx² + cx + d = 0"},
+                  .figure = "function_kuvaaja",
+                  .explanation = {"Ohjelma ratkaisee kolmannen asteen yhtälön, kun kertoimet tunnetaan."}});
+    c.messages = Messages(ReadingFaults(c), SaysError("3. asteen yhtälössä a ei voi olla 0.", Typed(c, "0")));
+    c.compute = functions::Cubic;
+    c.sketch = functions::CubicFigure;
+    return c;
 }
 
-Calculator LinearPairPage()
+Calculator LinearPairCalculator()
 {
-    Calculator s = Page(kWindow, 3, "Yhtälöparin ratkaisija", "cmdYhtalopari", "Ratkaise yhtälöpari");
+    Calculator c{.window = kWindow,
+                 .button = "cmdYhtalopari",
+                 .tab = 3,
+                 .tabCaption = "Yhtälöparin ratkaisija",
+                 .buttonCaption = "Ratkaise yhtälöpari"};
     const std::string label = "lblYhtalopari";
     // Set out as the equations stand: a, b, c on the first row, d, e, f on the second.
-    s.inputs = {Cell({"txtYhtalopariA", Indexed(label, 0), "Kerroin &a:"}, 0, 0),
-                Cell({"txtYhtalopariB", Indexed(label, 1), "Kerroin &b:"}, 0, 1),
-                Cell({"txtYhtalopariC", Indexed(label, 2), "Kerroin &c:"}, 0, 2),
-                Cell({"txtYhtalopariD", Indexed(label, 3), "Kerroin &d:"}, 1, 0),
-                Cell({"txtYhtalopariE", Indexed(label, 4), "Kerroin &e:"}, 1, 1),
-                Cell({"txtYhtalopariF", Indexed(label, 5), "Kerroin &f:"}, 1, 2)};
-    s.answers = {{"txtYhtalopariVastausX", Indexed(label, 6), "Vastaus x:"},
-                 {"txtYhtalopariVastausY", Indexed(label, 7), "Vastaus y:"}};
-    SetFormula(s, 3, "Yhtälöt", {"ax + by = c", "dx + ey = f"}, "function_yhtalopari");
-    SetExplanation(s, 3, {"Ohjelma ratkaisee yhtälöparin, kun kertoimet tunnetaan."});
-    s.messages = ReadingFaults(s);
-    s.compute = functions::LinearPair;
-    s.sketch = functions::LinearPairFigure;
-    return s;
+    c.inputs = {Cell({.name = "txtYhtalopariA", .label = Indexed(label, 0), .caption = "Kerroin &a:"}, 0, 0),
+                Cell({.name = "txtYhtalopariB", .label = Indexed(label, 1), .caption = "Kerroin &b:"}, 0, 1),
+                Cell({.name = "txtYhtalopariC", .label = Indexed(label, 2), .caption = "Kerroin &c:"}, 0, 2),
+                Cell({.name = "txtYhtalopariD", .label = Indexed(label, 3), .caption = "Kerroin &d:"}, 1, 0),
+                Cell({.name = "txtYhtalopariE", .label = Indexed(label, 4), .caption = "Kerroin &e:"}, 1, 1),
+                Cell({.name = "txtYhtalopariF", .label = Indexed(label, 5), .caption = "Kerroin &f:"}, 1, 2)};
+    c.answers = {{.name = "txtYhtalopariVastausX", .label = Indexed(label, 6), .caption = "Vastaus x:"},
+                 {.name = "txtYhtalopariVastausY", .label = Indexed(label, 7), .caption = "Vastaus y:"}};
+    SetFrames(c, {.formulaCaption = "Yhtälöt",
+                  .formulas = {"ax + by = c", "dx + ey = f"},
+                  .figure = "function_yhtalopari",
+                  .explanation = {"Ohjelma ratkaisee yhtälöparin, kun kertoimet tunnetaan."}});
+    c.messages = ReadingFaults(c);
+    c.compute = functions::LinearPair;
+    c.sketch = functions::LinearPairFigure;
+    return c;
 }
 
-Calculator RangeSumPage()
+Calculator RangeSumCalculator()
 {
-    Calculator s = Page(kWindow, 4, "Laske luvut x ... y yhteen", "cmdLaskeLuvutYhteen", "Laske vastaus");
+    Calculator c{.window = kWindow,
+                 .button = "cmdLaskeLuvutYhteen",
+                 .tab = 4,
+                 .tabCaption = "Laske luvut x ... y yhteen",
+                 .buttonCaption = "Laske vastaus"};
     const std::string label = "lblLaskeLuvutYhteen";
-    s.inputs = {{"txtLaskeLuvutYhteenAlaraja", Indexed(label, 0), "&Alaraja:"},
-                {"txtLaskeLuvutYhteenYlaraja", Indexed(label, 1), "&Yläraja:"},
-                {"txtLaskeLuvutYhteenAskel", Indexed(label, 2), "A&skel:"}};
-    s.answers = {{"txtLaskeLuvutYhteenVastaus", Indexed(label, 3), "Vastaus:"}};
-    SetFormula(s, 4, "Laskutapa",
-               {"0     +   1 +   2  ...  98 + 99 + 100", "100 + 99 + 98  ...    2 +   1 +     0",
-                "Mikäli lasketaan yhteen kaikki kokonaisluvut joltain väliltä, on tuloksen saaminen", "varsin helppoa.",
-                "Kenties yksinkertaisin tapa on muodostaa luvuista kaksi jonoa, kuten yllä, ja laskea",
-                "sitten yhden pystysarakkeen summa (tässä tapauksessa 0 + 100). Kun summa on saatu, se",
-                "tulee kertoa jonon pituudella (tässä 101), minkä jälkeen tulo on vielä jaettava kahdella.",
-                "Sen sijaan askeleen muuttaminen tekee laskemisesta jo paljon hankalampaa, enkä sen",
-                "vuoksi esitä laskutapaa, joka huomioisi tällaisen muutoksen."},
-               "function_summa");
-    SetExplanation(s, 4, {"Ohjelma laskee yhteen kokonaisluvut, jotka löytyvät annetulta väliltä."});
+    c.inputs = {{.name = "txtLaskeLuvutYhteenAlaraja", .label = Indexed(label, 0), .caption = "&Alaraja:"},
+                {.name = "txtLaskeLuvutYhteenYlaraja", .label = Indexed(label, 1), .caption = "&Yläraja:"},
+                {.name = "txtLaskeLuvutYhteenAskel", .label = Indexed(label, 2), .caption = "A&skel:"}};
+    c.answers = {{.name = "txtLaskeLuvutYhteenVastaus", .label = Indexed(label, 3), .caption = "Vastaus:"}};
+    SetFrames(c,
+              {.formulaCaption = "Laskutapa",
+               .formulas = {"0     +   1 +   2  ...  98 + 99 + 100", "100 + 99 + 98  ...    2 +   1 +     0",
+                            "Mikäli lasketaan yhteen kaikki kokonaisluvut joltain väliltä, on tuloksen saaminen",
+                            "varsin helppoa.",
+                            "Kenties yksinkertaisin tapa on muodostaa luvuista kaksi jonoa, kuten yllä, ja laskea",
+                            "sitten yhden pystysarakkeen summa (tässä tapauksessa 0 + 100). Kun summa on saatu, se",
+                            "tulee kertoa jonon pituudella (tässä 101), minkä jälkeen tulo on vielä jaettava kahdella.",
+                            "Sen sijaan askeleen muuttaminen tekee laskemisesta jo paljon hankalampaa, enkä sen",
+                            "vuoksi esitä laskutapaa, joka huomioisi tällaisen muutoksen."},
+               .figure = "function_summa",
+               .explanation = {"Ohjelma laskee yhteen kokonaisluvut, jotka löytyvät annetulta väliltä."}});
     // Bounds the wrong way round, a negative bound or a step that is not positive.
-    s.messages = Messages(ReadingFaults(s),
-                          Fault(ErrorCode::InvalidArgument, {.fields = {{"txtLaskeLuvutYhteenAlaraja", "5"},
-                                                                        {"txtLaskeLuvutYhteenYlaraja", "1"},
-                                                                        {"txtLaskeLuvutYhteenAskel", "1"}}}));
-    s.compute = functions::RangeSum;
-    return s;
+    c.messages =
+        Messages(ReadingFaults(c), Fault(ErrorCode::InvalidArgument, {.fields = {{"txtLaskeLuvutYhteenAlaraja", "5"},
+                                                                                 {"txtLaskeLuvutYhteenYlaraja", "1"},
+                                                                                 {"txtLaskeLuvutYhteenAskel", "1"}}}));
+    c.compute = functions::RangeSum;
+    return c;
 }
 
 } // namespace
 
 std::vector<Calculator> FunctionCalculators()
 {
-    return {PrimePage(), QuadraticPage(), CubicPage(), LinearPairPage(), RangeSumPage()};
+    return {PrimeCalculator(), QuadraticCalculator(), CubicCalculator(), LinearPairCalculator(), RangeSumCalculator()};
 }
 
 } // namespace kolvanti

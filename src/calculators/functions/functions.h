@@ -24,7 +24,7 @@ Scene CubicFigure(const FigureInput& in);
 Scene LinearPairFigure(const FigureInput& in);
 
 // Real odd-index root: x^(1/n), mirrored for a negative x.
-Real CubeRoot(const Real& x, int n);
+Real CubeRoot(const Real& x);
 
 } // namespace functions
 } // namespace kolvanti

@@ -17,10 +17,10 @@ void Answer(Run& r, const std::string& text) { r.fail(Message{"Vastaus", Message
 
 } // namespace
 
-Real CubeRoot(const Real& x, int n)
+Real CubeRoot(const Real& x)
 {
     // Where the root's slope is unbounded, a radicand that counts as zero gives 0.
-    const Real power = Real(1) / n;
+    const Real power = Real(1) / 3;
     if (x.isZero()) return Real::Computed(0.0, std::pow(x.bound(), power.value()));
     if (x > 0) return Pow(x, power);
     return -Pow(-x, power);
@@ -129,10 +129,10 @@ void Cubic(Run& r)
 
     if (delta < 0) {
         const Real u = -q / 2 + Sqrt(-delta);
-        const Real bigU = CubeRoot(u, 3);
+        const Real bigU = CubeRoot(u);
         Real x1;
         if (bigU == 0) {
-            x1 = CubeRoot(-q, 3) + s;
+            x1 = CubeRoot(-q) + s;
         } else {
             const Real v = -p / (bigU * 3);
             x1 = v + bigU + s;
@@ -143,12 +143,12 @@ void Cubic(Run& r)
     }
     if (delta == 0) {
         if (p == 0) {
-            const Real x1 = CubeRoot(-q, 3) + s;
+            const Real x1 = CubeRoot(-q) + s;
             AnswerAndCopy(r, "txtKolmannenAsteenYhtaloVastaus1", x1);
             ShowRootRows(r, 1);
             return;
         }
-        const Real bigU = CubeRoot(-q / 2, 3);
+        const Real bigU = CubeRoot(-q / 2);
         const Real x1 = bigU + bigU + s;
         const Real x2 = -bigU + s;
         const Real shown1 = r.answer("txtKolmannenAsteenYhtaloVastaus1", x1);

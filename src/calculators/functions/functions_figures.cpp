@@ -13,19 +13,9 @@ namespace {
 std::string Polynomial(const FigureInput& in, const std::vector<double>& coefficients)
 {
     static const char* const kPowers[] = {"", "x", "x²", "x³"};
-    std::string text;
-    const size_t top = coefficients.size() - 1;
-    for (size_t i = 0; i <= top; ++i) {
-        const double c = coefficients[i];
-        const size_t power = top - i;
-        if (c == 0) continue;
-        const std::string size = in.number(std::fabs(c));
-        if (!text.empty()) text += c < 0 ? " \u2212 " : " + ";
-        else if (c < 0) text += "\u2212";
-        if (size != "1" || power == 0) text += size;
-        text += kPowers[power];
-    }
-    return text.empty() ? "0" : text;
+    std::vector<std::pair<double, std::string>> parts;
+    for (size_t i = 0; i < coefficients.size(); ++i) parts.push_back({coefficients[i], kPowers[coefficients.size() - 1 - i]});
+    return in.terms(parts);
 }
 
 // The graph of the polynomial with its roots marked on the x axis: the range
@@ -135,8 +125,7 @@ Scene LinearPairFigure(const FigureInput& in)
         std::vector<Pt> ends = ClipLine(row.a, row.b, row.c, *s.range);
         if (ends.size() < 2) continue;
         s.paths.push_back({ends, i == 0 ? Stroke::Main : Stroke::Accent});
-        std::string equation = in.number(row.a) + "x " + (row.b < 0 ? "\u2212 " : "+ ") + in.number(std::fabs(row.b)) +
-                               "y = " + in.number(row.c);
+        const std::string equation = in.terms({{row.a, "x"}, {row.b, "y"}}) + " = " + in.number(row.c);
         // The equation near the line's end, beside it.
         const Pt at{ends[0].x + (ends[1].x - ends[0].x) * 0.15, ends[0].y + (ends[1].y - ends[0].y) * 0.15};
         s.labels.push_back({at, equation, Normal(ends[0], ends[1])});

@@ -10,104 +10,135 @@ namespace {
 
 const char* const kWindow = "frmMonikulmiot";
 
-Calculator ParallelogramPage()
+Calculator ParallelogramCalculator()
 {
-    Calculator s = Page(kWindow, 0, "Suunnikas", "cmdSuunnikas", "Laske pinta-ala");
-    s.inputs = {Field("SuunnikasYlin", "Sivu &a:"), Field("SuunnikasKeskimmainen", "Sivu &b:"),
+    Calculator c{.window = kWindow,
+                 .button = "cmdSuunnikas",
+                 .tab = 0,
+                 .tabCaption = "Suunnikas",
+                 .buttonCaption = "Laske pinta-ala"};
+    c.inputs = {Field("SuunnikasYlin", "Sivu &a:"), Field("SuunnikasKeskimmainen", "Sivu &b:"),
                 Field("SuunnikasAlin", "&Kulma ß:")};
-    s.answers = {Field("SuunnikasVastaus", "Pinta-ala:")};
+    c.answers = {Field("SuunnikasVastaus", "Pinta-ala:")};
     // The height mode hides the angle row behind the placeholder, as the triangle area page does.
-    SetModes(s, "optSuunnikas", -1, "&Minkä avulla lasketaan?",
+    SetModes(c, {.array = "optSuunnikas", .frame = -1, .caption = "&Minkä avulla lasketaan?"},
              {{.caption = "Kulma ß", .angles = {"txtSuunnikasAlin"}},
               {.caption = "Korkeus h",
                .captions = {{"lblSuunnikasKeskimmainen", "&Korkeus h:"}},
                .hidden = {"txtSuunnikasAlin"}}});
-    SetFormula(s, 0, "Kaavat", {"A = ah = ab sin ß"}, "polygon_suunnikas");
-    SetExplanation(s, 0,
-                   {"Ohjelma ratkaisee suunnikkaan pinta-alan, kun joko suunnikkaan kyljet ja niiden välinen "
-                    "kulma tai kanta ja korkeus tunnetaan."});
-    s.messages = Messages(PositiveReadingFaults(s), AngleRanges(Typed(s, "400")),
-                          Impossible({.fields = {{"txtSuunnikasYlin", "1"},
-                                                 {"txtSuunnikasKeskimmainen", "1"},
-                                                 {"txtSuunnikasAlin", "200"}}}));
-    s.compute = polygons::Parallelogram;
-    s.sketch = polygons::ParallelogramFigure;
-    return s;
+    SetFrames(
+        c, {.formulaCaption = "Kaavat",
+            .formulas = {"A = ah = ab sin ß"},
+            .figure = "polygon_suunnikas",
+            .explanation = {"Ohjelma ratkaisee suunnikkaan pinta-alan, kun joko suunnikkaan kyljet ja niiden välinen "
+                            "kulma tai kanta ja korkeus tunnetaan."}});
+    c.messages = Messages(
+        PositiveReadingFaults(c), AngleRanges(Typed(c, "400")),
+        Impossible(
+            {.fields = {{"txtSuunnikasYlin", "1"}, {"txtSuunnikasKeskimmainen", "1"}, {"txtSuunnikasAlin", "200"}}}));
+    c.compute = polygons::Parallelogram;
+    c.sketch = polygons::ParallelogramFigure;
+    return c;
 }
 
-Calculator TrapezoidPage()
+Calculator TrapezoidCalculator()
 {
-    Calculator s = Page(kWindow, 1, "Puolisuunnikas", "cmdPuolisuunnikas", "Laske pinta-ala");
-    s.inputs = {{"txtPuolisuunnikasYlin", "lblPuolisuunnikas(0)", "Sivu &a:"},
-                {"txtPuolisuunnikasKeskimmainen", "lblPuolisuunnikas(1)", "Sivu &b:"},
-                {"txtPuolisuunnikasAlin", "lblPuolisuunnikas(2)", "&Korkeus h:"}};
-    s.answers = {{"txtPuolisuunnikasVastaus", "lblPuolisuunnikas(3)", "Pinta-ala:"}};
-    SetFormula(s, 1, "Kaava", {"A = \\frac{1}{2}(a + b) h"}, "polygon_puolisuunnikas");
-    SetExplanation(s, 1,
-                   {"Ohjelma ratkaisee puolisuunnikkaan pinta-alan, kun siitä tunnetaan kaksi yhdensuuntaista "
-                    "sivua sekä niiden välinen etäisyys."});
-    s.messages = PositiveReadingFaults(s);
-    s.compute = polygons::Trapezoid;
-    s.sketch = polygons::TrapezoidFigure;
-    return s;
+    Calculator c{.window = kWindow,
+                 .button = "cmdPuolisuunnikas",
+                 .tab = 1,
+                 .tabCaption = "Puolisuunnikas",
+                 .buttonCaption = "Laske pinta-ala"};
+    c.inputs = {{.name = "txtPuolisuunnikasYlin", .label = "lblPuolisuunnikas(0)", .caption = "Sivu &a:"},
+                {.name = "txtPuolisuunnikasKeskimmainen", .label = "lblPuolisuunnikas(1)", .caption = "Sivu &b:"},
+                {.name = "txtPuolisuunnikasAlin", .label = "lblPuolisuunnikas(2)", .caption = "&Korkeus h:"}};
+    c.answers = {{.name = "txtPuolisuunnikasVastaus", .label = "lblPuolisuunnikas(3)", .caption = "Pinta-ala:"}};
+    SetFrames(
+        c, {.formulaCaption = "Kaava",
+            .formulas = {"A = \\frac{1}{2}(a + b) h"},
+            .figure = "polygon_puolisuunnikas",
+            .explanation = {"Ohjelma ratkaisee puolisuunnikkaan pinta-alan, kun siitä tunnetaan kaksi yhdensuuntaista "
+                            "sivua sekä niiden välinen etäisyys."}});
+    c.messages = PositiveReadingFaults(c);
+    c.compute = polygons::Trapezoid;
+    c.sketch = polygons::TrapezoidFigure;
+    return c;
 }
 
-Calculator QuadrilateralPage()
+Calculator QuadrilateralCalculator()
 {
-    Calculator s = Page(kWindow, 2, "Nelikulmio", "cmdNelikulmio", "Laske pinta-ala");
+    Calculator c{.window = kWindow,
+                 .button = "cmdNelikulmio",
+                 .tab = 2,
+                 .tabCaption = "Nelikulmio",
+                 .buttonCaption = "Laske pinta-ala"};
     // Captions carry their subscripts as characters, so mnemonics and buddies work as on any label.
-    s.inputs = {{"txtNelikulmioYlin", "lblNelikulmio(0)", "&Kulma ß:"},
-                {"txtNelikulmioKeskimmainen", "lblNelikulmio(1)", "&Lävistäjä d₁:"},
-                {"txtNelikulmioAlin", "lblNelikulmio(2)", "Lävistäjä &d₂:"}};
-    s.answers = {{"txtNelikulmioVastaus", "lblNelikulmio(3)", "Pinta-ala:"}};
-    SetFormula(s, 2, "Kaava", {"A = \\frac{1}{2}d_{1}d_{2} sin ß"}, "polygon_nelikulmio");
-    SetExplanation(s, 2,
-                   {"Ohjelma ratkaisee nelikulmion pinta-alan, kun sekä sen lävistäjien pituudet että niiden "
-                    "välinen kulma tunnetaan."});
-    s.angles = {"txtNelikulmioYlin"};
-    s.messages = Messages(PositiveReadingFaults(s), AngleRanges(Typed(s, "400")),
+    c.inputs = {{.name = "txtNelikulmioYlin", .label = "lblNelikulmio(0)", .caption = "&Kulma ß:"},
+                {.name = "txtNelikulmioKeskimmainen", .label = "lblNelikulmio(1)", .caption = "&Lävistäjä d₁:"},
+                {.name = "txtNelikulmioAlin", .label = "lblNelikulmio(2)", .caption = "Lävistäjä &d₂:"}};
+    c.answers = {{.name = "txtNelikulmioVastaus", .label = "lblNelikulmio(3)", .caption = "Pinta-ala:"}};
+    SetFrames(
+        c, {.formulaCaption = "Kaava",
+            .formulas = {"A = \\frac{1}{2}d_{1}d_{2} sin ß"},
+            .figure = "polygon_nelikulmio",
+            .explanation = {"Ohjelma ratkaisee nelikulmion pinta-alan, kun sekä sen lävistäjien pituudet että niiden "
+                            "välinen kulma tunnetaan."}});
+    c.angles = {"txtNelikulmioYlin"};
+    c.messages = Messages(PositiveReadingFaults(c), AngleRanges(Typed(c, "400")),
                           Impossible({.fields = {{"txtNelikulmioYlin", "200"},
                                                  {"txtNelikulmioKeskimmainen", "1"},
                                                  {"txtNelikulmioAlin", "1"}}}));
-    s.compute = polygons::Quadrilateral;
-    s.sketch = polygons::QuadrilateralFigure;
-    return s;
+    c.compute = polygons::Quadrilateral;
+    c.sketch = polygons::QuadrilateralFigure;
+    return c;
 }
 
-Calculator RegularPolygonPage()
+Calculator RegularPolygonCalculator()
 {
-    Calculator s = Page(kWindow, 3, "Säännöllinen monikulmio", "cmdSaannollinenMonikulmio", "Laske vastaukset");
-    s.inputs = {{"txtSaannollinenMonikulmioKulmat", "lblSaannollinenMonikulmio(0)", "&Kulmien lkm:"},
-                {"txtSaannollinenMonikulmioSivu", "lblSaannollinenMonikulmio(1)", "&Sivu a:"}};
-    s.answers = {{"txtSaannollinenMonikulmioVastaus(0)", "lblSaannollinenMonikulmio(2)", "Piiri:"},
-                 {"txtSaannollinenMonikulmioVastaus(1)", "lblSaannollinenMonikulmio(3)", "Pinta-ala:"},
-                 {"txtSaannollinenMonikulmioVastaus(2)", "lblSaannollinenMonikulmio(4)", "Kulma ß:"},
-                 {"txtSaannollinenMonikulmioVastaus(3)", "lblSaannollinenMonikulmio(5)", "Lävistäjä d:"}};
-    SetFormula(s, 3, "Kaavat",
-               {"p = an", "ß = \\frac{(n - 2) 180°}{n}", "A = n\u2009\\frac{a²}{4} tan \\frac{ß}{2}", "n = kulmien lkm"},
-               "polygon_saannollinen");
-    SetExplanation(s, 3,
-                   {"Ohjelma ratkaisee säännöllisen monikulmion piirin, pinta-alan, kulman suuruuden ja "
-                    "lävistäjän pituuden."});
-    s.angles = {"txtSaannollinenMonikulmioVastaus(2)"};
-    s.messages = Messages(PositiveReadingFaults(s),
-                          polygons::VertexCountMessages("txtSaannollinenMonikulmioSivu", "txtSaannollinenMonikulmioKulmat"));
-    s.compute = polygons::RegularPolygon;
-    s.sketch = polygons::RegularPolygonFigure;
-    return s;
+    Calculator c{.window = kWindow,
+                 .button = "cmdSaannollinenMonikulmio",
+                 .tab = 3,
+                 .tabCaption = "Säännöllinen monikulmio",
+                 .buttonCaption = "Laske vastaukset"};
+    c.inputs = {
+        {.name = "txtSaannollinenMonikulmioKulmat",
+         .label = "lblSaannollinenMonikulmio(0)",
+         .caption = "&Kulmien lkm:"},
+        {.name = "txtSaannollinenMonikulmioSivu", .label = "lblSaannollinenMonikulmio(1)", .caption = "&Sivu a:"}};
+    c.answers = {
+        {.name = "txtSaannollinenMonikulmioVastaus(0)", .label = "lblSaannollinenMonikulmio(2)", .caption = "Piiri:"},
+        {.name = "txtSaannollinenMonikulmioVastaus(1)",
+         .label = "lblSaannollinenMonikulmio(3)",
+         .caption = "Pinta-ala:"},
+        {.name = "txtSaannollinenMonikulmioVastaus(2)", .label = "lblSaannollinenMonikulmio(4)", .caption = "Kulma ß:"},
+        {.name = "txtSaannollinenMonikulmioVastaus(3)",
+         .label = "lblSaannollinenMonikulmio(5)",
+         .caption = "Lävistäjä d:"}};
+    SetFrames(c, {.formulaCaption = "Kaavat",
+                  .formulas = {"p = an", "ß = \\frac{(n - 2) 180°}{n}", "A = n\u2009\\frac{a²}{4} tan \\frac{ß}{2}",
+                               "n = kulmien lkm"},
+                  .figure = "polygon_saannollinen",
+                  .explanation = {"Ohjelma ratkaisee säännöllisen monikulmion piirin, pinta-alan, kulman suuruuden ja "
+                                  "lävistäjän pituuden."}});
+    c.angles = {"txtSaannollinenMonikulmioVastaus(2)"};
+    c.messages = Messages(PositiveReadingFaults(c), polygons::VertexCountMessages("txtSaannollinenMonikulmioSivu",
+                                                                                  "txtSaannollinenMonikulmioKulmat"));
+    c.compute = polygons::RegularPolygon;
+    c.sketch = polygons::RegularPolygonFigure;
+    return c;
 }
 
 } // namespace
 
 std::vector<DeclaredMessage> polygons::VertexCountMessages(const std::string& sizeField, const std::string& countField)
 {
-    return {SaysError("Monikulmiolla on vähintään 3 sivua.", {.fields = {{sizeField, "1"}, {countField, "2"}}}),
-            SaysError("Kulmien lukumäärän tulee olla kokonaisluku.", {.fields = {{sizeField, "1"}, {countField, "4,5"}}})};
+    return {
+        SaysError("Monikulmiolla on vähintään 3 sivua.", {.fields = {{sizeField, "1"}, {countField, "2"}}}),
+        SaysError("Kulmien lukumäärän tulee olla kokonaisluku.", {.fields = {{sizeField, "1"}, {countField, "4,5"}}})};
 }
 
 std::vector<Calculator> PolygonCalculators()
 {
-    return {ParallelogramPage(), TrapezoidPage(), QuadrilateralPage(), RegularPolygonPage()};
+    return {ParallelogramCalculator(), TrapezoidCalculator(), QuadrilateralCalculator(), RegularPolygonCalculator()};
 }
 
 } // namespace kolvanti

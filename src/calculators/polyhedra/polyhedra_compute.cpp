@@ -12,7 +12,7 @@ namespace {
 
 struct Results {
     Real area, volume;
-    std::optional<Real> inner, outer;  // sphere radii, for the first three solids
+    std::optional<Real> inner, outer; // sphere radii, for the first three solids
 };
 
 // Rounds and writes the results in order, then hands them to the clipboard.
@@ -29,17 +29,14 @@ void Show(Run& r, const std::string& stem, const Results& x)
 
 Real Edge(Run& r, const std::string& stem) { return r.readPositive("txt" + stem)[0]; }
 
-Real Squared(Real a) { return Pow(a, 2); }
-Real Cubed(Real a) { return Pow(a, 3); }
-
 } // namespace
 
 void Tetrahedron(Run& r)
 {
     const Real a = Edge(r, "Tetraedri");
     Results x;
-    x.area = Squared(a) * Sqrt(3);
-    x.volume = Cubed(a) * Sqrt(2) / 12;
+    x.area = Pow(a, 2) * Sqrt(3);
+    x.volume = Pow(a, 3) * Sqrt(2) / 12;
     // The true radii: a√6/12 inside, a√6/4 around (from a, not from r).
     x.inner = a * Sqrt(6) / 12;
     x.outer = a * Sqrt(6) / 4;
@@ -50,8 +47,8 @@ void Hexahedron(Run& r)
 {
     const Real a = Edge(r, "Heksaedri");
     Results x;
-    x.area = Squared(a) * 6;
-    x.volume = Cubed(a);
+    x.area = Pow(a, 2) * 6;
+    x.volume = Pow(a, 3);
     x.inner = a / 2;
     x.outer = a * Sqrt(3) / 2;
     Show(r, "Heksaedri", x);
@@ -61,10 +58,10 @@ void Octahedron(Run& r)
 {
     const Real a = Edge(r, "Oktaedri");
     Results x;
-    const Real a2 = Squared(a);
+    const Real a2 = Pow(a, 2);
     x.area = (a2 + a2) * Sqrt(3);
-    x.volume = Cubed(a) * Sqrt(2) / 3;
-    x.inner = a * Sqrt(6) / 6;  // the true inscribed radius
+    x.volume = Pow(a, 3) * Sqrt(2) / 3;
+    x.inner = a * Sqrt(6) / 6; // the true inscribed radius
     x.outer = a * Sqrt(2) / 2;
     Show(r, "Oktaedri", x);
 }
@@ -74,8 +71,8 @@ void Dodecahedron(Run& r)
     const Real a = Edge(r, "Dodekaedri");
     Results x;
     const Real root5 = Sqrt(5);
-    x.area = Squared(a) * 3 * Sqrt((root5 + root5 + 5) * 5);
-    x.volume = Cubed(a) * (root5 * 7 + 15) / 4;
+    x.area = Pow(a, 2) * 3 * Sqrt((root5 + root5 + 5) * 5);
+    x.volume = Pow(a, 3) * (root5 * 7 + 15) / 4;
     Show(r, "Dodekaedri", x);
 }
 
@@ -83,8 +80,8 @@ void Icosahedron(Run& r)
 {
     const Real a = Edge(r, "Ikosaedri");
     Results x;
-    x.area = Squared(a) * 5 * Sqrt(3);
-    x.volume = Cubed(a) * 5 * (Sqrt(5) + 3) / 12;
+    x.area = Pow(a, 2) * 5 * Sqrt(3);
+    x.volume = Pow(a, 3) * 5 * (Sqrt(5) + 3) / 12;
     Show(r, "Ikosaedri", x);
 }
 

@@ -11,202 +11,268 @@ namespace {
 const char* const kWindow = "frmAvaruus";
 const char* const kWhichBody = "&Mikä kappale?";
 
-// The page's field labels form one array: element `index` of "lbl" + stem.
-FieldInfo Labelled(const std::string& field, const std::string& stem, int index, std::string caption)
+Calculator CubeCalculator()
 {
-    return LabelledField("txt" + field, "lbl" + stem, index, std::move(caption));
+    Calculator c{.window = kWindow,
+                 .button = "cmdKuutio",
+                 .tab = 0,
+                 .tabCaption = "Kuutio",
+                 .buttonCaption = "Laske vastaukset"};
+    c.inputs = {LabelledField("txtKuutio", "lblKuutio", 0, "&Särmä s:")};
+    c.answers = {LabelledField("txtKuutioVastaus1", "lblKuutio", 1, "Lävistäjä a:"),
+                 LabelledField("txtKuutioVastaus2", "lblKuutio", 2, "Lävistäjä d:"),
+                 LabelledField("txtKuutioVastaus3", "lblKuutio", 3, "Pinta-ala:"),
+                 LabelledField("txtKuutioVastaus4", "lblKuutio", 4, "Tilavuus:")};
+    SetFrames(c,
+              {.formulaCaption = "Kaavat",
+               .formulas = {"a = s\\sqrt{2}", "d = s\\sqrt{3}", "A = 6s²", "V = s³"},
+               .figure = "solid_kuutio",
+               .explanation = {
+                   "Ohjelma ratkaisee kuutiosta lävistäjät, pinta-alan ja tilavuuden, kun kuution särmä tunnetaan."}});
+    c.messages = PositiveReadingFaults(c);
+    c.compute = solids::Cube;
+    return c;
 }
 
-// Formula and explanation frames carry the page's tab number.
-void Describe(Calculator& page, std::string formulaCaption, std::vector<std::string> formulas, std::string figure,
-              std::string explanation)
-{
-    SetFormula(page, page.tab, std::move(formulaCaption), std::move(formulas), std::move(figure));
-    SetExplanation(page, page.tab, {std::move(explanation)});
-}
-
-Calculator CubePage()
-{
-    Calculator s = Page(kWindow, 0, "Kuutio", "cmdKuutio", "Laske vastaukset");
-    s.inputs = {Labelled("Kuutio", "Kuutio", 0, "&Särmä s:")};
-    s.answers = {Labelled("KuutioVastaus1", "Kuutio", 1, "Lävistäjä a:"),
-                 Labelled("KuutioVastaus2", "Kuutio", 2, "Lävistäjä d:"),
-                 Labelled("KuutioVastaus3", "Kuutio", 3, "Pinta-ala:"),
-                 Labelled("KuutioVastaus4", "Kuutio", 4, "Tilavuus:")};
-    Describe(s, "Kaavat", {"a = s\\sqrt{2}", "d = s\\sqrt{3}", "A = 6s²", "V = s³"}, "solid_kuutio",
-             "Ohjelma ratkaisee kuutiosta lävistäjät, pinta-alan ja tilavuuden, kun kuution särmä tunnetaan.");
-    s.messages = PositiveReadingFaults(s);
-    s.compute = solids::Cube;
-    return s;
-}
-
-Calculator CuboidPage()
+Calculator CuboidCalculator()
 {
     const std::string stem = "SuorakulmainenSarmio";
-    Calculator s = Page(kWindow, 1, "Suorakulmainen särmiö", "cmdSuorakulmainenSarmio", "Laske vastaukset");
-    s.inputs = {Labelled(stem + "Ylin", stem, 0, "Sivu &a:"), Labelled(stem + "Keskimmainen", stem, 1, "Sivu &b:"),
-                Labelled(stem + "Alin", stem, 2, "Sivu &c:")};
-    s.answers = {Labelled(stem + "Vastaus1", stem, 3, "Lävistäjä:"), Labelled(stem + "Vastaus2", stem, 4, "Pinta-ala:"),
-                 Labelled(stem + "Vastaus3", stem, 5, "Tilavuus:")};
-    Describe(s, "Kaavat", {"d = \\sqrt{a² + b² + c²}", "A = 2(ab + ac + bc)", "V = abc"}, "solid_sarmio",
-             "Ohjelma ratkaisee suorakulmaisen särmiön lävistäjän, pinta-alan ja tilavuuden, kun särmiöstä "
-             "tunnetaan sen särmät.");
-    s.messages = PositiveReadingFaults(s);
-    s.compute = solids::Cuboid;
-    return s;
+    Calculator c{.window = kWindow,
+                 .button = "cmdSuorakulmainenSarmio",
+                 .tab = 1,
+                 .tabCaption = "Suorakulmainen särmiö",
+                 .buttonCaption = "Laske vastaukset"};
+    c.inputs = {LabelledField("txt" + stem + "Ylin", "lbl" + stem, 0, "Sivu &a:"),
+                LabelledField("txt" + stem + "Keskimmainen", "lbl" + stem, 1, "Sivu &b:"),
+                LabelledField("txt" + stem + "Alin", "lbl" + stem, 2, "Sivu &c:")};
+    c.answers = {LabelledField("txt" + stem + "Vastaus1", "lbl" + stem, 3, "Lävistäjä:"),
+                 LabelledField("txt" + stem + "Vastaus2", "lbl" + stem, 4, "Pinta-ala:"),
+                 LabelledField("txt" + stem + "Vastaus3", "lbl" + stem, 5, "Tilavuus:")};
+    SetFrames(c, {.formulaCaption = "Kaavat",
+                  .formulas = {"d = \\sqrt{a² + b² + c²}", "A = 2(ab + ac + bc)", "V = abc"},
+                  .figure = "solid_sarmio",
+                  .explanation = {
+                      "Ohjelma ratkaisee suorakulmaisen särmiön lävistäjän, pinta-alan ja tilavuuden, kun särmiöstä "
+                      "tunnetaan sen särmät."}});
+    c.messages = PositiveReadingFaults(c);
+    c.compute = solids::Cuboid;
+    return c;
 }
 
-Calculator CylinderPage()
+Calculator CylinderCalculator()
 {
-    Calculator s = Page(kWindow, 2, "Lieriö", "cmdLierio", "Laske vastaukset");
-    s.inputs = {Labelled("LierioYlin", "Lierio", 0, "&Säde:"), Labelled("LierioAlin", "Lierio", 1, "&Korkeus:")};
-    s.answers = {Labelled("LierioVastaus1", "Lierio", 2, "Pinta-ala (vaippa):"),
-                 Labelled("LierioVastaus2", "Lierio", 3, "Pinta-ala (kok):"),
-                 Labelled("LierioVastaus3", "Lierio", 4, "Tilavuus:")};
-    Describe(s, "Kaavat",
-             {"Suora ympyrälieriö:", "A_{vaippa} = 2πrh", "A_{kok} = 2πr(r + h)", "V = πr²h", "Lieriö:", "V = Ah"},
-             "solid_lierio",
-             "Ohjelma ratkaisee joko lieriön tilavuuden tai suoran ympyrälieriön pinta-alat ja tilavuuden.");
-    SetModes(s, "optLierio", 0, kWhichBody,
-             {{"Suora ympyrälieriö", {}, {}},
-              {"Lieriö",
-               {{"lblLierio(0)", "Pinta-&ala:"}, {"lblLierio(2)", "Tilavuus:"}, {"cmdLierio", "Laske tilavuus"}},
-               {"txtLierioVastaus2", "txtLierioVastaus3"}}});
-    s.messages = PositiveReadingFaults(s);
-    s.compute = solids::Cylinder;
-    return s;
+    Calculator c{.window = kWindow,
+                 .button = "cmdLierio",
+                 .tab = 2,
+                 .tabCaption = "Lieriö",
+                 .buttonCaption = "Laske vastaukset"};
+    c.inputs = {LabelledField("txtLierioYlin", "lblLierio", 0, "&Säde:"),
+                LabelledField("txtLierioAlin", "lblLierio", 1, "&Korkeus:")};
+    c.answers = {LabelledField("txtLierioVastaus1", "lblLierio", 2, "Pinta-ala (vaippa):"),
+                 LabelledField("txtLierioVastaus2", "lblLierio", 3, "Pinta-ala (kok):"),
+                 LabelledField("txtLierioVastaus3", "lblLierio", 4, "Tilavuus:")};
+    SetFrames(c, {.formulaCaption = "Kaavat",
+                  .formulas = {"Suora ympyrälieriö:", "A_{vaippa} = 2πrh", "A_{kok} = 2πr(r + h)", "V = πr²h",
+                               "Lieriö:", "V = Ah"},
+                  .figure = "solid_lierio",
+                  .explanation = {
+                      "Ohjelma ratkaisee joko lieriön tilavuuden tai suoran ympyrälieriön pinta-alat ja tilavuuden."}});
+    SetModes(
+        c, {.array = "optLierio", .frame = 0, .caption = kWhichBody},
+        {{.caption = "Suora ympyrälieriö"},
+         {.caption = "Lieriö",
+          .captions = {{"lblLierio(0)", "Pinta-&ala:"}, {"lblLierio(2)", "Tilavuus:"}, {"cmdLierio", "Laske tilavuus"}},
+          .hidden = {"txtLierioVastaus2", "txtLierioVastaus3"}}});
+    c.messages = PositiveReadingFaults(c);
+    c.compute = solids::Cylinder;
+    return c;
 }
 
-Calculator ConePage()
+Calculator ConeCalculator()
 {
-    Calculator s = Page(kWindow, 3, "Kartio", "cmdKartio", "Laske vastaukset");
-    s.inputs = {Labelled("KartioYlin", "Kartio", 0, "&Korkeus:"), Labelled("KartioKeskimmainen", "Kartio", 1, "&Säde:"),
-                Labelled("KartioAlin", "Kartio", 2, "Si&vujana:")};
-    s.answers = {Labelled("KartioVastaus1", "Kartio", 3, "Pinta-ala:"),
-                 Labelled("KartioVastaus2", "Kartio", 4, "Tilavuus:")};
-    Describe(s, "Kaavat",
-             {"Suora ympyräkartio:", "A_{vaippa} = πrs", "V = \\frac{1}{3}πr²h", "Kartio:", "V = \\frac{1}{3}Ah"},
-             "solid_kartio",
-             "Ohjelma ratkaisee joko suoran ympyräkartion tilavuuden ja pinta-alan tai kartion tilavuuden.");
+    Calculator c{.window = kWindow,
+                 .button = "cmdKartio",
+                 .tab = 3,
+                 .tabCaption = "Kartio",
+                 .buttonCaption = "Laske vastaukset"};
+    c.inputs = {LabelledField("txtKartioYlin", "lblKartio", 0, "&Korkeus:"),
+                LabelledField("txtKartioKeskimmainen", "lblKartio", 1, "&Säde:"),
+                LabelledField("txtKartioAlin", "lblKartio", 2, "Si&vujana:")};
+    c.answers = {LabelledField("txtKartioVastaus1", "lblKartio", 3, "Pinta-ala:"),
+                 LabelledField("txtKartioVastaus2", "lblKartio", 4, "Tilavuus:")};
+    SetFrames(c, {.formulaCaption = "Kaavat",
+                  .formulas = {"Suora ympyräkartio:", "A_{vaippa} = πrs", "V = \\frac{1}{3}πr²h",
+                               "Kartio:", "V = \\frac{1}{3}Ah"},
+                  .figure = "solid_kartio",
+                  .explanation = {
+                      "Ohjelma ratkaisee joko suoran ympyräkartion tilavuuden ja pinta-alan tai kartion tilavuuden."}});
     // The hidden slant row lets the button and the answers move up a row.
-    SetModes(s, "optKartio", 1, kWhichBody,
-             {{"Suora ympyräkartio", {}, {}},
-              {"Kartio",
-               {{"lblKartio(1)", "Pohjan pinta-&ala:"}, {"lblKartio(3)", "Tilavuus:"}, {"cmdKartio", "Laske tilavuus"}},
-               {"txtKartioAlin", "txtKartioVastaus2"}}});
+    SetModes(c, {.array = "optKartio", .frame = 1, .caption = kWhichBody},
+             {{.caption = "Suora ympyräkartio"},
+              {.caption = "Kartio",
+               .captions = {{"lblKartio(1)", "Pohjan pinta-&ala:"},
+                            {"lblKartio(3)", "Tilavuus:"},
+                            {"cmdKartio", "Laske tilavuus"}},
+               .hidden = {"txtKartioAlin", "txtKartioVastaus2"}}});
     // A slant height that is no number is dropped on the way back, as the placeholder is.
-    s.clearNonNumbersOnShow = true;
+    c.clearNonNumbersOnShow = true;
     // A height at least the sum of radius and slant.
-    s.messages = Messages(PositiveReadingFaults(s),
-                          Impossible({.fields = {{"txtKartioYlin", "5"}, {"txtKartioKeskimmainen", "1"}, {"txtKartioAlin", "1"}}}));
-    s.compute = solids::Cone;
-    return s;
+    c.messages = Messages(
+        PositiveReadingFaults(c),
+        Impossible({.fields = {{"txtKartioYlin", "5"}, {"txtKartioKeskimmainen", "1"}, {"txtKartioAlin", "1"}}}));
+    c.compute = solids::Cone;
+    return c;
 }
 
-Calculator FrustumPage()
+Calculator FrustumCalculator()
 {
     const std::string stem = "KatkaistuKartio";
-    Calculator s = Page(kWindow, 4, "Katkaistu kartio", "cmdKatkaistuKartio", "Laske tilavuus");
-    s.inputs = {Labelled(stem + "Ylin", stem, 0, "&Korkeus:"), Labelled(stem + "Keskimmainen", stem, 1, "&Säde r₁:"),
-                Labelled(stem + "Alin", stem, 2, "Sä&de r₂:")};
-    s.answers = {Labelled(stem + "Vastaus", stem, 3, "Tilavuus:")};
-    Describe(s, "Kaavat",
-             {"Katkaistu ympyräkartio:", "V = \\frac{πh}{3}(r_{1}^{2} + r_{1}r_{2} + r_{2}^{2})", "Katkaistu kartio:",
-              "V = \\frac{h}{3}(A_{1} + \\sqrt{A_{1}A_{2}} + A_{2})"},
-             "solid_katkaistu_kartio",
-             "Ohjelma ratkaisee joko katkaistun kartion tai katkaistun ympyräkartion tilavuuden.");
-    SetModes(s, "optKatkaistuKartio", 2, kWhichBody,
-             {{"Ympyräkartio", {}, {}},
-              {"Kartio", {{"lblKatkaistuKartio(1)", "Pinta-&ala A₁:"}, {"lblKatkaistuKartio(2)", "&Pinta-ala A₂:"}}, {}}});
-    s.messages = PositiveReadingFaults(s);
-    s.compute = solids::Frustum;
-    return s;
+    Calculator c{.window = kWindow,
+                 .button = "cmdKatkaistuKartio",
+                 .tab = 4,
+                 .tabCaption = "Katkaistu kartio",
+                 .buttonCaption = "Laske tilavuus"};
+    c.inputs = {LabelledField("txt" + stem + "Ylin", "lbl" + stem, 0, "&Korkeus:"),
+                LabelledField("txt" + stem + "Keskimmainen", "lbl" + stem, 1, "&Säde r₁:"),
+                LabelledField("txt" + stem + "Alin", "lbl" + stem, 2, "Sä&de r₂:")};
+    c.answers = {LabelledField("txt" + stem + "Vastaus", "lbl" + stem, 3, "Tilavuus:")};
+    SetFrames(c,
+              {.formulaCaption = "Kaavat",
+               .formulas = {"Katkaistu ympyräkartio:", "V = \\frac{πh}{3}(r_{1}^{2} + r_{1}r_{2} + r_{2}^{2})",
+                            "Katkaistu kartio:", "V = \\frac{h}{3}(A_{1} + \\sqrt{A_{1}A_{2}} + A_{2})"},
+               .figure = "solid_katkaistu_kartio",
+               .explanation = {"Ohjelma ratkaisee joko katkaistun kartion tai katkaistun ympyräkartion tilavuuden."}});
+    SetModes(
+        c, {.array = "optKatkaistuKartio", .frame = 2, .caption = kWhichBody},
+        {{.caption = "Ympyräkartio"},
+         {.caption = "Kartio",
+          .captions = {{"lblKatkaistuKartio(1)", "Pinta-&ala A₁:"}, {"lblKatkaistuKartio(2)", "&Pinta-ala A₂:"}}}});
+    c.messages = PositiveReadingFaults(c);
+    c.compute = solids::Frustum;
+    return c;
 }
 
-Calculator SpherePage()
+Calculator SphereCalculator()
 {
-    Calculator s = Page(kWindow, 5, "Pallo", "cmdPallo", "Laske vastaukset");
-    s.inputs = {Labelled("Pallo", "Pallo", 0, "&Säde:")};
-    s.answers = {Labelled("PalloVastaus1", "Pallo", 1, "Pinta-ala:"), Labelled("PalloVastaus2", "Pallo", 2, "Tilavuus:")};
-    Describe(s, "Kaavat", {"A = 4πr²", "V = \\frac{4}{3}πr³"}, "solid_pallo",
-             "Ohjelma ratkaisee pallon tilavuuden ja pinta-alan, kun sen säde tunnetaan.");
-    s.messages = PositiveReadingFaults(s);
-    s.compute = solids::Sphere;
-    return s;
+    Calculator c{
+        .window = kWindow, .button = "cmdPallo", .tab = 5, .tabCaption = "Pallo", .buttonCaption = "Laske vastaukset"};
+    c.inputs = {LabelledField("txtPallo", "lblPallo", 0, "&Säde:")};
+    c.answers = {LabelledField("txtPalloVastaus1", "lblPallo", 1, "Pinta-ala:"),
+                 LabelledField("txtPalloVastaus2", "lblPallo", 2, "Tilavuus:")};
+    SetFrames(c, {.formulaCaption = "Kaavat",
+                  .formulas = {"A = 4πr²", "V = \\frac{4}{3}πr³"},
+                  .figure = "solid_pallo",
+                  .explanation = {"Ohjelma ratkaisee pallon tilavuuden ja pinta-alan, kun sen säde tunnetaan."}});
+    c.messages = PositiveReadingFaults(c);
+    c.compute = solids::Sphere;
+    return c;
 }
 
-Calculator SphericalSegmentPage()
+Calculator SphericalSegmentCalculator()
 {
     const std::string stem = "Pallosegmentti";
-    Calculator s = Page(kWindow, 6, "Pallosegmentti", "cmdPallosegmentti", "Laske vastaukset");
-    s.inputs = {Labelled(stem + "Ylin", stem, 0, "&Säde:"), Labelled(stem + "Alin", stem, 1, "&Korkeus:")};
-    s.answers = {Labelled(stem + "Vastaus1", stem, 2, "Pinta-ala:"), Labelled(stem + "Vastaus2", stem, 3, "Tilavuus:")};
-    Describe(s, "Kaavat", {"A = 2πrh   (kalotti ja vyöhyke)", "V = πh²(r - \\frac{h}{3})   (segmentti)"},
-             "solid_pallosegmentti",
-             "Ohjelma ratkaisee joko segmentin tilavuuden ja kalotin pinta-alan, kun säde ja segmentin korkeus "
-             "tunnetaan, tai vyöhykkeen pinta-alan säteen ja korkeuden avulla.");
+    Calculator c{.window = kWindow,
+                 .button = "cmdPallosegmentti",
+                 .tab = 6,
+                 .tabCaption = "Pallosegmentti",
+                 .buttonCaption = "Laske vastaukset"};
+    c.inputs = {LabelledField("txt" + stem + "Ylin", "lbl" + stem, 0, "&Säde:"),
+                LabelledField("txt" + stem + "Alin", "lbl" + stem, 1, "&Korkeus:")};
+    c.answers = {LabelledField("txt" + stem + "Vastaus1", "lbl" + stem, 2, "Pinta-ala:"),
+                 LabelledField("txt" + stem + "Vastaus2", "lbl" + stem, 3, "Tilavuus:")};
+    SetFrames(c,
+              {.formulaCaption = "Kaavat",
+               .formulas = {"A = 2πrh   (kalotti ja vyöhyke)", "V = πh²(r - \\frac{h}{3})   (segmentti)"},
+               .figure = "solid_pallosegmentti",
+               .explanation = {
+                   "Ohjelma ratkaisee joko segmentin tilavuuden ja kalotin pinta-alan, kun säde ja segmentin korkeus "
+                   "tunnetaan, tai vyöhykkeen pinta-alan säteen ja korkeuden avulla."}});
     // Higher than the diameter.
-    s.messages = Messages(PositiveReadingFaults(s),
+    c.messages = Messages(PositiveReadingFaults(c),
                           Impossible({.fields = {{"txtPallosegmenttiYlin", "1"}, {"txtPallosegmenttiAlin", "3"}}}));
-    s.compute = solids::SphericalSegment;
-    return s;
+    c.compute = solids::SphericalSegment;
+    return c;
 }
 
-Calculator SphericalSectorPage()
+Calculator SphericalSectorCalculator()
 {
     const std::string stem = "Pallosektori";
-    Calculator s = Page(kWindow, 7, "Pallosektori", "cmdPallosektori", "Laske tilavuus");
-    s.inputs = {Labelled(stem + "Ylin", stem, 0, "&Säde:"), Labelled(stem + "Alin", stem, 1, "Etäisyys &h:")};
-    s.answers = {Labelled(stem + "Vastaus", stem, 2, "Tilavuus:")};
-    Describe(s, "Kaava", {"V = \\frac{2}{3}πr²h"}, "solid_pallosektori",
-             "Ohjelma ratkaisee pallosektorin tilavuuden, kun pallon säde ja kahden säteen rajaaman segmentin "
-             "etäisyys pallon pinnasta tunnetaan.");
+    Calculator c{.window = kWindow,
+                 .button = "cmdPallosektori",
+                 .tab = 7,
+                 .tabCaption = "Pallosektori",
+                 .buttonCaption = "Laske tilavuus"};
+    c.inputs = {LabelledField("txt" + stem + "Ylin", "lbl" + stem, 0, "&Säde:"),
+                LabelledField("txt" + stem + "Alin", "lbl" + stem, 1, "Etäisyys &h:")};
+    c.answers = {LabelledField("txt" + stem + "Vastaus", "lbl" + stem, 2, "Tilavuus:")};
+    SetFrames(c, {.formulaCaption = "Kaava",
+                  .formulas = {"V = \\frac{2}{3}πr²h"},
+                  .figure = "solid_pallosektori",
+                  .explanation = {
+                      "Ohjelma ratkaisee pallosektorin tilavuuden, kun pallon säde ja kahden säteen rajaaman segmentin "
+                      "etäisyys pallon pinnasta tunnetaan."}});
     // Higher than the diameter.
-    s.messages = Messages(PositiveReadingFaults(s),
+    c.messages = Messages(PositiveReadingFaults(c),
                           Impossible({.fields = {{"txtPallosektoriYlin", "1"}, {"txtPallosektoriAlin", "3"}}}));
-    s.compute = solids::SphericalSector;
-    return s;
+    c.compute = solids::SphericalSector;
+    return c;
 }
 
-Calculator EllipsoidPage()
+Calculator EllipsoidCalculator()
 {
     const std::string stem = "Pyorahdysellipsoidi";
-    Calculator s = Page(kWindow, 8, "Pyörähdysellipsoidi", "cmdPyorahdysellipsoidi", "Laske tilavuus");
-    s.inputs = {Labelled(stem + "Ylin", stem, 0, "Puoliakseli &a:"), Labelled(stem + "Alin", stem, 1, "Puoliakseli &b:")};
-    s.answers = {Labelled(stem + "Vastaus", stem, 2, "Tilavuus:")};
-    Describe(s, "Kaavat",
-             {"Pyörähdys a:n suuntaisen akselin ympäri:", "V = \\frac{4}{3}πb²a",
-              "Pyörähdys b:n suuntaisen akselin ympäri:", "V = \\frac{4}{3}πa²b"},
-             "solid_ellipsoidi",
-             "Ohjelma ratkaisee pyörähdysellipsoidin tilavuuden, kun sekä puoliakseleiden pituudet että "
-             "pyörähdys-akseli tunnetaan.");
+    Calculator c{.window = kWindow,
+                 .button = "cmdPyorahdysellipsoidi",
+                 .tab = 8,
+                 .tabCaption = "Pyörähdysellipsoidi",
+                 .buttonCaption = "Laske tilavuus"};
+    c.inputs = {LabelledField("txt" + stem + "Ylin", "lbl" + stem, 0, "Puoliakseli &a:"),
+                LabelledField("txt" + stem + "Alin", "lbl" + stem, 1, "Puoliakseli &b:")};
+    c.answers = {LabelledField("txt" + stem + "Vastaus", "lbl" + stem, 2, "Tilavuus:")};
+    SetFrames(
+        c, {.formulaCaption = "Kaavat",
+            .formulas = {"Pyörähdys a:n suuntaisen akselin ympäri:", "V = \\frac{4}{3}πb²a",
+                         "Pyörähdys b:n suuntaisen akselin ympäri:", "V = \\frac{4}{3}πa²b"},
+            .figure = "solid_ellipsoidi",
+            .explanation = {"Ohjelma ratkaisee pyörähdysellipsoidin tilavuuden, kun sekä puoliakseleiden pituudet että "
+                            "pyörähdys-akseli tunnetaan."}});
     // Choosing the axis changes nothing on the page; the calculation reads it.
-    SetModes(s, "optPyorahdysellipsoidi", 3, "&Minkä akselin ympäri ellipsi pyörähtää?",
-             {{"a:n suuntaisen", {}, {}}, {"b:n suuntaisen", {}, {}}});
-    s.messages = PositiveReadingFaults(s);
-    s.compute = solids::Ellipsoid;
-    return s;
+    SetModes(c, {.array = "optPyorahdysellipsoidi", .frame = 3, .caption = "&Minkä akselin ympäri ellipsi pyörähtää?"},
+             {{.caption = "a:n suuntaisen"}, {.caption = "b:n suuntaisen"}});
+    c.messages = PositiveReadingFaults(c);
+    c.compute = solids::Ellipsoid;
+    return c;
 }
 
-Calculator ParaboloidPage()
+Calculator ParaboloidCalculator()
 {
     const std::string stem = "Pyorahdysparaboloidi";
-    Calculator s = Page(kWindow, 9, "Pyörähdysparaboloidi", "cmdPyorahdysparaboloidi", "Laske tilavuus");
-    s.inputs = {Labelled(stem + "Ylin", stem, 0, "&Säde:"), Labelled(stem + "Alin", stem, 1, "&Korkeus:")};
-    s.answers = {Labelled(stem + "Vastaus", stem, 2, "Tilavuus:")};
-    Describe(s, "Kaava", {"V = \\frac{1}{2}πr²h"}, "solid_paraboloidi",
-             "Ohjelma ratkaisee pyörähdysparaboloiden tilavuuden, kun sen korkeus ja säde leveimmillään tunnetaan.");
-    s.messages = PositiveReadingFaults(s);
-    s.compute = solids::Paraboloid;
-    return s;
+    Calculator c{.window = kWindow,
+                 .button = "cmdPyorahdysparaboloidi",
+                 .tab = 9,
+                 .tabCaption = "Pyörähdysparaboloidi",
+                 .buttonCaption = "Laske tilavuus"};
+    c.inputs = {LabelledField("txt" + stem + "Ylin", "lbl" + stem, 0, "&Säde:"),
+                LabelledField("txt" + stem + "Alin", "lbl" + stem, 1, "&Korkeus:")};
+    c.answers = {LabelledField("txt" + stem + "Vastaus", "lbl" + stem, 2, "Tilavuus:")};
+    SetFrames(
+        c,
+        {.formulaCaption = "Kaava",
+         .formulas = {"V = \\frac{1}{2}πr²h"},
+         .figure = "solid_paraboloidi",
+         .explanation = {
+             "Ohjelma ratkaisee pyörähdysparaboloiden tilavuuden, kun sen korkeus ja säde leveimmillään tunnetaan."}});
+    c.messages = PositiveReadingFaults(c);
+    c.compute = solids::Paraboloid;
+    return c;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Calculator> SolidCalculators()
 {
-    return {CubePage(),           CuboidPage(),          CylinderPage(),  ConePage(),     FrustumPage(),
-            SpherePage(),         SphericalSegmentPage(), SphericalSectorPage(), EllipsoidPage(), ParaboloidPage()};
+    return {CubeCalculator(),   CuboidCalculator(),           CylinderCalculator(),        ConeCalculator(),      FrustumCalculator(),
+            SphereCalculator(), SphericalSegmentCalculator(), SphericalSectorCalculator(), EllipsoidCalculator(), ParaboloidCalculator()};
 }
 
-}  // namespace kolvanti
+} // namespace kolvanti

@@ -14,7 +14,7 @@ Real Difference(const Real& a, const Real& b) { return -a + b; }
 
 } // namespace
 
-Collinearity OvatkoPisteetSamallaSuorallaXYZ(const Point3& a, const Point3& b, const Point3& c)
+Collinearity CollinearityOf(const Point3& a, const Point3& b, const Point3& c)
 {
     if (Same(a, b) || Same(a, c) || Same(b, c)) return Collinearity::Coincident;
 

@@ -16,7 +16,7 @@ enum class Collinearity { OnOneLine, NotOnOneLine, Coincident };
 
 // The vectors window's collinearity test, shared with the analytic geometry
 // window. Pure: a floating-point fault raises the usual run-time error.
-Collinearity OvatkoPisteetSamallaSuorallaXYZ(const Point3& a, const Point3& b, const Point3& c);
+Collinearity CollinearityOf(const Point3& a, const Point3& b, const Point3& c);
 
 // "Ainakin kaksi pisteistä yhtyy." CR LF "Anna uudet koordinaatit." (title "Virhe!", critical icon).
 Message CoincidentPointsMessage();

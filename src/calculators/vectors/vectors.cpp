@@ -16,129 +16,155 @@ const char* const kWhichSystem = "&Millainen koordinaatisto?";
 const char* const kSpace = "xyz-koordinaatisto";
 const char* const kPlane = "xy-koordinaatisto";
 
-FieldInfo CellOf(std::string field, std::string label, std::string caption, int row, int column)
-{
-    return Cell({std::move(field), std::move(label), std::move(caption)}, row, column);
-}
-
 // Rows of "x:", "y:", "z:" cells under a heading per point ("Pisteen A koordinaatit:").
-void PointRows(Calculator& page, const std::string& stem, const std::string& points)
+void PointRows(Calculator& c, const std::string& stem, const std::string& points)
 {
-    int letter = 0;
     for (size_t p = 0; p < points.size(); ++p) {
         const int row = static_cast<int>(2 * p);
+        const int index = static_cast<int>(p);
         const std::string point(1, points[p]);
-        page.headings.push_back(
-            {Indexed("lbl" + stem, static_cast<int>(p)), "Pisteen " + point + " koordinaatit:", row, 0, 3});
-        for (const char axis : {'X', 'Y', 'Z'}) {
-            const std::string caption = std::string("&") + static_cast<char>(axis - 'X' + 'x') + ":";
-            page.inputs.push_back(CellOf("txt" + stem + point + axis, Indexed("lbl" + stem + "Kirjain", letter),
-                                         caption, row + 1, letter % 3));
-            ++letter;
-        }
+        c.headings.push_back({.name = Indexed("lbl" + stem, index),
+                              .caption = "Pisteen " + point + " koordinaatit:",
+                              .row = row,
+                              .span = 3});
+        AddPointRow(c, row + 1, {"txt" + stem + point + "X", "txt" + stem + point + "Y", "txt" + stem + point + "Z"},
+                    "lbl" + stem + "Kirjain", 3 * index);
     }
 }
 
-Calculator LengthPage()
+Calculator LengthCalculator()
 {
-    Calculator s = Page(kWindow, 0, "Vektorin pituus", "cmdPituus", "Laske vektorin pituus");
+    Calculator c{.window = kWindow,
+                 .button = "cmdPituus",
+                 .tab = 0,
+                 .tabCaption = "Vektorin pituus",
+                 .buttonCaption = "Laske vektorin pituus"};
     // Point A on the left, B on the right; one row per axis.
-    s.inputs = {CellOf("txtPituusX1", "lblPituus(0)", "&x₁:", 0, 0), CellOf("txtPituusX2", "lblPituus(1)", "&x₂:", 0, 1),
-                CellOf("txtPituusY1", "lblPituus(2)", "&y₁:", 1, 0), CellOf("txtPituusY2", "lblPituus(3)", "&y₂:", 1, 1),
-                CellOf("txtPituusZ1", "lblPituus(4)", "&z₁:", 2, 0), CellOf("txtPituusZ2", "lblPituus(5)", "&z₂:", 2, 1)};
-    s.answers = {Field("PituusVastaus", "Vektorin pituus:")};
-    SetFormula(s, 0, "Kaava", {"AB = \\sqrt{(x_{2} - x_{1})² + (y_{2} - y_{1})² + (z_{2} - z_{1})²}"}, "vector_pituus");
-    SetExplanation(s, 0, {"Ohjelma laskee vektorin pituuden, kun sen alku- ja loppupisteiden koordinaatit tunnetaan."});
-    SetModes(s, "optPituus", 0, kWhichSystem,
-             {{kSpace, {}, {}},
-              {kPlane,
-               {},
-               {"txtPituusZ1", "txtPituusZ2"},
-               {},
-               {"AB = \\sqrt{(x_{2} - x_{1})² + (y_{2} - y_{1})²}"},
-               "vector_pituus_xy"}});
-    s.clearNonNumbersOnShow = true;
-    s.messages = ReadingFaults(s);
-    s.compute = vectors::Length;
-    return s;
+    c.inputs = {Cell({.name = "txtPituusX1", .label = "lblPituus(0)", .caption = "&x₁:"}, 0, 0),
+                Cell({.name = "txtPituusX2", .label = "lblPituus(1)", .caption = "&x₂:"}, 0, 1),
+                Cell({.name = "txtPituusY1", .label = "lblPituus(2)", .caption = "&y₁:"}, 1, 0),
+                Cell({.name = "txtPituusY2", .label = "lblPituus(3)", .caption = "&y₂:"}, 1, 1),
+                Cell({.name = "txtPituusZ1", .label = "lblPituus(4)", .caption = "&z₁:"}, 2, 0),
+                Cell({.name = "txtPituusZ2", .label = "lblPituus(5)", .caption = "&z₂:"}, 2, 1)};
+    c.answers = {Field("PituusVastaus", "Vektorin pituus:")};
+    SetFrames(c, {.formulaCaption = "Kaava",
+                  .formulas = {"AB = \\sqrt{(x_{2} - x_{1})² + (y_{2} - y_{1})² + (z_{2} - z_{1})²}"},
+                  .figure = "vector_pituus",
+                  .explanation = {
+                      "Ohjelma laskee vektorin pituuden, kun sen alku- ja loppupisteiden koordinaatit tunnetaan."}});
+    SetModes(c, {.array = "optPituus", .frame = 0, .caption = kWhichSystem},
+             {{.caption = kSpace},
+              {.caption = kPlane,
+               .hidden = {"txtPituusZ1", "txtPituusZ2"},
+               .formulas = {"AB = \\sqrt{(x_{2} - x_{1})² + (y_{2} - y_{1})²}"},
+               .figure = "vector_pituus_xy"}});
+    c.clearNonNumbersOnShow = true;
+    c.messages = ReadingFaults(c);
+    c.compute = vectors::Length;
+    return c;
 }
 
-Calculator AnglePage()
+Calculator AngleCalculator()
 {
-    Calculator s = Page(kWindow, 1, "Vektorien välinen kulma", "cmdKulma", "Laske kulman suuruus");
-    s.headings = {{"lblKulmaOtsikko(0)", "Vektori a:", 0, 0}, {"lblKulmaOtsikko(1)", "Vektori b:", 0, 1}};
-    s.inputs = {CellOf("txtKulmaAI", "lblKulma(0)", "&i:", 1, 0), CellOf("txtKulmaBI", "lblKulma(3)", "&i:", 1, 1),
-                CellOf("txtKulmaAJ", "lblKulma(1)", "&j:", 2, 0), CellOf("txtKulmaBJ", "lblKulma(4)", "&j:", 2, 1),
-                CellOf("txtKulmaAK", "lblKulma(2)", "&k:", 3, 0), CellOf("txtKulmaBK", "lblKulma(5)", "&k:", 3, 1)};
-    s.answers = {Field("KulmaVastaus", "Kulma ß:")};
-    SetFormula(s, 1, "Kaava",
-               {"Pistetulo eli skalaaritulo:",
-                "Vektorien \\vec{a} \\neq \\vec{0} ja \\vec{b} \\neq \\vec{0} pistetulo on",
-                "\\vec{a} · \\vec{b} = ab cos ß",
-                "a = vektorin \\vec{a} pituus",
-                "b = vektorin \\vec{b} pituus",
-                "ß = vektorien \\vec{a} ja \\vec{b} välinen kulma"},
-               "vector_kulma");
-    SetExplanation(s, 1, {"Ohjelma laskee vektorien välisen kulman, kun paikkavektorit tunnetaan."});
-    SetModes(s, "optKulma", 1, kWhichSystem,
+    Calculator c{.window = kWindow,
+                 .button = "cmdKulma",
+                 .tab = 1,
+                 .tabCaption = "Vektorien välinen kulma",
+                 .buttonCaption = "Laske kulman suuruus"};
+    c.headings = {{.name = "lblKulmaOtsikko(0)", .caption = "Vektori a:", .row = 0, .column = 0},
+                  {.name = "lblKulmaOtsikko(1)", .caption = "Vektori b:", .row = 0, .column = 1}};
+    c.inputs = {Cell({.name = "txtKulmaAI", .label = "lblKulma(0)", .caption = "&i:"}, 1, 0),
+                Cell({.name = "txtKulmaBI", .label = "lblKulma(3)", .caption = "&i:"}, 1, 1),
+                Cell({.name = "txtKulmaAJ", .label = "lblKulma(1)", .caption = "&j:"}, 2, 0),
+                Cell({.name = "txtKulmaBJ", .label = "lblKulma(4)", .caption = "&j:"}, 2, 1),
+                Cell({.name = "txtKulmaAK", .label = "lblKulma(2)", .caption = "&k:"}, 3, 0),
+                Cell({.name = "txtKulmaBK", .label = "lblKulma(5)", .caption = "&k:"}, 3, 1)};
+    c.answers = {Field("KulmaVastaus", "Kulma ß:")};
+    SetFrames(c, {.formulaCaption = "Kaava",
+                  .formulas = {"Pistetulo eli skalaaritulo:",
+                               "Vektorien \\vec{a} \\neq \\vec{0} ja \\vec{b} \\neq \\vec{0} pistetulo on",
+                               "\\vec{a} · \\vec{b} = ab cos ß", "a = vektorin \\vec{a} pituus",
+                               "b = vektorin \\vec{b} pituus", "ß = vektorien \\vec{a} ja \\vec{b} välinen kulma"},
+                  .figure = "vector_kulma",
+                  .explanation = {"Ohjelma laskee vektorien välisen kulman, kun paikkavektorit tunnetaan."}});
+    SetModes(c, {.array = "optKulma", .frame = 1, .caption = kWhichSystem},
              {{.caption = kSpace, .angles = {"txtKulmaVastaus"}},
               {.caption = kPlane, .hidden = {"txtKulmaAK", "txtKulmaBK"}, .angles = {"txtKulmaVastaus"}}});
-    s.clearNonNumbersOnShow = true;
+    c.clearNonNumbersOnShow = true;
     // Vectors typed alike, all fields empty included, or a zero vector: error 5.
     auto vectors = [](const char* a, const char* b) {
-        return Witness{.fields = {{"txtKulmaAI", a}, {"txtKulmaAJ", "1"}, {"txtKulmaAK", "1"},
-                                  {"txtKulmaBI", b}, {"txtKulmaBJ", "2"}, {"txtKulmaBK", "3"}}};
+        return Witness{.fields = {{"txtKulmaAI", a},
+                                  {"txtKulmaAJ", "1"},
+                                  {"txtKulmaAK", "1"},
+                                  {"txtKulmaBI", b},
+                                  {"txtKulmaBJ", "2"},
+                                  {"txtKulmaBK", "3"}}};
     };
-    s.messages = Messages(Fault(ErrorCode::TypeMismatch, vectors("x", "1")), Fault(ErrorCode::Overflow, vectors("1E400", "1")),
-                          Fault(ErrorCode::InvalidArgument));
-    s.compute = vectors::Angle;
-    return s;
+    c.messages = Messages(Fault(ErrorCode::TypeMismatch, vectors("x", "1")),
+                          Fault(ErrorCode::Overflow, vectors("1E400", "1")), Fault(ErrorCode::InvalidArgument));
+    c.compute = vectors::Angle;
+    return c;
 }
 
-Calculator PlanePage()
+Calculator PlaneCalculator()
 {
-    Calculator s = Page(kWindow, 2, "Onko piste D tasolla ABC", "cmdTaso", "Laske vastaus");
-    PointRows(s, "Taso", "ABCD");
-    s.answers = {Field("TasoVastaus", "Vastaus:")};
-    s.siblingFields = {"txtSuoraVastaus"};  // two coinciding points empty both verdicts
-    SetFormula(s, 2, "Määritelmä",
-               {"Piste D on tasossa ABC täsmälleen silloin,", "kun on olemassa reaaliluvut r ja s, siten että",
-                "\\vec{AD} = r \\vec{AB} + s \\vec{AC}"},
-               "vector_taso");
-    SetExplanation(s, 2, {"Ohjelma tarkistaa onko piste D tasolla ABC."});
-    s.messages = Messages(ReadingFaults(s), Says(CoincidentPointsMessage(), Typed(s, "0")),
-                          Says(CollinearPointsMessage(),
-                               {.fields = {{"txtTasoAX", "0"}, {"txtTasoAY", "0"}, {"txtTasoAZ", "0"},
-                                           {"txtTasoBX", "1"}, {"txtTasoBY", "1"}, {"txtTasoBZ", "1"},
-                                           {"txtTasoCX", "2"}, {"txtTasoCY", "2"}, {"txtTasoCZ", "2"}}}));
-    s.compute = vectors::PointInPlane;
-    return s;
+    Calculator c{.window = kWindow,
+                 .button = "cmdTaso",
+                 .tab = 2,
+                 .tabCaption = "Onko piste D tasolla ABC",
+                 .buttonCaption = "Laske vastaus"};
+    PointRows(c, "Taso", "ABCD");
+    c.answers = {Field("TasoVastaus", "Vastaus:")};
+    c.siblingFields = {"txtSuoraVastaus"}; // two coinciding points empty both verdicts
+    SetFrames(c,
+              {.formulaCaption = "Määritelmä",
+               .formulas = {"Piste D on tasossa ABC täsmälleen silloin,",
+                            "kun on olemassa reaaliluvut r ja s, siten että", "\\vec{AD} = r \\vec{AB} + s \\vec{AC}"},
+               .figure = "vector_taso",
+               .explanation = {"Ohjelma tarkistaa onko piste D tasolla ABC."}});
+    c.messages = Messages(ReadingFaults(c), Says(CoincidentPointsMessage(), Typed(c, "0")),
+                          Says(CollinearPointsMessage(), {.fields = {{"txtTasoAX", "0"},
+                                                                     {"txtTasoAY", "0"},
+                                                                     {"txtTasoAZ", "0"},
+                                                                     {"txtTasoBX", "1"},
+                                                                     {"txtTasoBY", "1"},
+                                                                     {"txtTasoBZ", "1"},
+                                                                     {"txtTasoCX", "2"},
+                                                                     {"txtTasoCY", "2"},
+                                                                     {"txtTasoCZ", "2"}}}));
+    c.compute = vectors::PointInPlane;
+    return c;
 }
 
-Calculator LinePage()
+Calculator LineCalculator()
 {
-    Calculator s = Page(kWindow, 3, "Ovatko pisteet A, B ja C samalla suoralla", "cmdSuora", "Laske vastaus");
-    PointRows(s, "Suora", "ABC");
-    s.answers = {Field("SuoraVastaus", "Vastaus:")};
-    s.siblingFields = {"txtTasoVastaus"};
-    SetFormula(s, 3, "Määritelmä",
-               {"Pisteet A, B ja C sijaitsevat samalla suoralla täsmälleen silloin,",
-                "kun on olemassa reaaliluku r, siten että", "\\vec{AB} = r \\vec{AC}"},
-               "vector_suora");
-    SetExplanation(s, 3, {"Ohjelma tutkii ovatko A, B ja C samalla suoralla."});
+    Calculator c{.window = kWindow,
+                 .button = "cmdSuora",
+                 .tab = 3,
+                 .tabCaption = "Ovatko pisteet A, B ja C samalla suoralla",
+                 .buttonCaption = "Laske vastaus"};
+    PointRows(c, "Suora", "ABC");
+    c.answers = {Field("SuoraVastaus", "Vastaus:")};
+    c.siblingFields = {"txtTasoVastaus"};
+    SetFrames(c, {.formulaCaption = "Määritelmä",
+                  .formulas = {"Pisteet A, B ja C sijaitsevat samalla suoralla täsmälleen silloin,",
+                               "kun on olemassa reaaliluku r, siten että", "\\vec{AB} = r \\vec{AC}"},
+                  .figure = "vector_suora",
+                  .explanation = {"Ohjelma tutkii ovatko A, B ja C samalla suoralla."}});
     // Rows that lose their z cell move into the middle of the shortened row.
-    s.centreInputs = true;
-    SetModes(s, "optSuora", 2, kWhichSystem,
-             {{kSpace, {}, {}, {"txtSuoraVastaus"}},
-              {kPlane, {}, {"txtSuoraAZ", "txtSuoraBZ", "txtSuoraCZ"}, {"txtSuoraVastaus"}}});
-    s.clearNonNumbersOnShow = true;
-    s.messages = Messages(ReadingFaults(s), Says(CoincidentPointsMessage(), Typed(s, "0")));
-    s.compute = vectors::PointsOnLine;
-    return s;
+    c.centreInputs = true;
+    SetModes(
+        c, {.array = "optSuora", .frame = 2, .caption = kWhichSystem},
+        {{.caption = kSpace, .cleared = {"txtSuoraVastaus"}},
+         {.caption = kPlane, .hidden = {"txtSuoraAZ", "txtSuoraBZ", "txtSuoraCZ"}, .cleared = {"txtSuoraVastaus"}}});
+    c.clearNonNumbersOnShow = true;
+    c.messages = Messages(ReadingFaults(c), Says(CoincidentPointsMessage(), Typed(c, "0")));
+    c.compute = vectors::PointsOnLine;
+    return c;
 }
 
 } // namespace
 
-std::vector<Calculator> VectorCalculators() { return {LengthPage(), AnglePage(), PlanePage(), LinePage()}; }
+std::vector<Calculator> VectorCalculators() { return {LengthCalculator(), AngleCalculator(), PlaneCalculator(), LineCalculator()}; }
 
 } // namespace kolvanti

@@ -88,7 +88,7 @@ void PointInPlane(Run& r)
     const Point3 a = ReadPoint(r, "txtTasoAX", "txtTasoAY", "txtTasoAZ");
     const Point3 b = ReadPoint(r, "txtTasoBX", "txtTasoBY", "txtTasoBZ");
     const Point3 c = ReadPoint(r, "txtTasoCX", "txtTasoCY", "txtTasoCZ");
-    switch (OvatkoPisteetSamallaSuorallaXYZ(a, b, c)) {
+    switch (CollinearityOf(a, b, c)) {
     case Collinearity::Coincident:
         CoincidentPoints(r);
     case Collinearity::OnOneLine: r.fail(CollinearPointsMessage());
@@ -145,7 +145,7 @@ void PointsOnLine(Run& r)
         b = Point3{r.read("txtSuoraBX"), r.read("txtSuoraBY"), 0};
         c = Point3{r.read("txtSuoraCX"), r.read("txtSuoraCY"), 0};
     }
-    const Collinearity where = OvatkoPisteetSamallaSuorallaXYZ(a, b, c);
+    const Collinearity where = CollinearityOf(a, b, c);
     if (where == Collinearity::Coincident) CoincidentPoints(r);
     const std::string answer =
         where == Collinearity::OnOneLine ? "Pisteet ovat samalla suoralla." : "Pisteet eivät ole samalla suoralla.";

@@ -31,14 +31,14 @@ struct AnalyticCase : PageCase {
     }
 };
 
-inline const Calculator& Page(const std::string& button) { return PageOf(kWindow, button); }
+inline const Calculator& AnalyticCalculator(const std::string& button) { return CalculatorOf(kWindow, button); }
 
 inline Outcome Press(const std::string& button, const Fields& fields)
 {
     Inputs in;
     in.fields = fields;
     in.format = NumberFormat{"."};
-    return RunCalculator(Page(button), in);
+    return RunCalculator(AnalyticCalculator(button), in);
 }
 
 // The text each field holds after the run's writes.
@@ -71,7 +71,7 @@ inline std::map<std::string, ControlState> FinalLayout(const Outcome& o)
 inline void ExpectFinalTexts(const AnalyticCase& c)
 {
     const Outcome out = RunCase(c);
-    const Calculator& page = PageOf(c);
+    const Calculator& page = CalculatorOf(c);
     std::map<std::string, std::string> expected;
     for (size_t i = 0; i < c.answers.size(); ++i) {
         if (c.answers[i] != kKept) expected[page.answers.at(i).name] = c.answers[i];

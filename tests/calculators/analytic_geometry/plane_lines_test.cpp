@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParabolaModes, VertexModeHidesRowCKeepingItsTextsAndSwapsTheFigure)
 {
-    const Calculator& page = Page(kParabola);
+    const Calculator& page = AnalyticCalculator(kParabola);
     const Fields fields{{"txtParaabeliCX", ""}, {"txtParaabeliCY", "7"}};
 
     const Outcome vertex = SwitchMode(page, 1, fields, NumberFormat{","});

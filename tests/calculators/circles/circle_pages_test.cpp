@@ -42,7 +42,7 @@ std::map<std::string, std::string> Captions(const Outcome& out)
 
 TEST(BasicCircleMode, RelabelsTheThreeRowsAndClearsNothing)
 {
-    const Calculator& p = CirclePage("cmdPeruslaskut");
+    const Calculator& p = CircleCalculator("cmdPeruslaskut");
     const Fields typed{{"txtPeruslaskutYlin", "2"}};
     const std::vector<std::map<std::string, std::string>> expected{
         {{"lblPeruslaskutYlin", "&Säde:"}, {"lblPeruslaskutVastaus1", "Pinta-ala:"}, {"lblPeruslaskutVastaus2", "Piiri:"}},

@@ -15,6 +15,6 @@ inline constexpr char kWindow[] = "frmYmpyrat";
 // A success copies some text.
 using CircleCase = UnitCase<kWindow, Copied::SomeText>;
 
-inline const Calculator& CirclePage(const std::string& button) { return PageOf(kWindow, button); }
+inline const Calculator& CircleCalculator(const std::string& button) { return CalculatorOf(kWindow, button); }
 
 }  // namespace kolvanti::circle_tests

@@ -96,10 +96,9 @@ TEST(CubicRows, FollowTheNumberOfRoots)
 
 TEST(CubeRoot, IsRealForNegativeRadicands)
 {
-    EXPECT_EQ(functions::CubeRoot(-8, 3).value(), -2.0);
-    EXPECT_EQ(functions::CubeRoot(27, 3).value(), 3.0);
-    EXPECT_EQ(functions::CubeRoot(0, 3).value(), 0.0);
-    EXPECT_DOUBLE_EQ(functions::CubeRoot(-32, 5).value(), -2.0);
+    EXPECT_EQ(functions::CubeRoot(-8).value(), -2.0);
+    EXPECT_EQ(functions::CubeRoot(27).value(), 3.0);
+    EXPECT_EQ(functions::CubeRoot(0).value(), 0.0);
 }
 
 } // namespace

@@ -21,6 +21,6 @@ struct FunctionCase : PageCase {
     }
 };
 
-inline const Calculator& FunctionPage(const std::string& button) { return PageOf(kWindow, button); }
+inline const Calculator& FunctionCalculator(const std::string& button) { return CalculatorOf(kWindow, button); }
 
 } // namespace kolvanti::function_tests

@@ -28,7 +28,7 @@ TEST(FunctionPages, MatchTheWindowStrip)
 
 TEST(FunctionPages, PrimeTableListsOneAndThePrimesUpTo131)
 {
-    const Calculator& page = FunctionPage("cmdAlkuluku");
+    const Calculator& page = FunctionCalculator("cmdAlkuluku");
     ASSERT_EQ(page.headings.size(), 2u);
     std::vector<int> numbers;
     for (const HeadingInfo& label : page.headings) {

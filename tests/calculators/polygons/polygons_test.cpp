@@ -111,7 +111,7 @@ TEST(RegularPolygonClipboard, TheTriangleCopiesNoDiagonal)
 
 TEST(ParallelogramMode, HeightHidesTheAngleRowBehindThePlaceholder)
 {
-    const Calculator& p = PageOf(kWindow, kParallelogram);
+    const Calculator& p = CalculatorOf(kWindow, kParallelogram);
     const NumberFormat comma{","};
 
     const Outcome height = SwitchMode(p, 1, Fields{{"txtSuunnikasAlin", ""}}, comma);

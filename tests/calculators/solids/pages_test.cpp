@@ -83,7 +83,7 @@ TEST(SolidModes, SecondOptionsRelabelAndHideRows)
     };
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.button);
-        const Calculator& p = SolidPage(e.button);
+        const Calculator& p = SolidCalculator(e.button);
         const auto start = Shown(SwitchMode(p, 0, {}, NumberFormat{","}).layout);
         std::map<std::string, std::string> changed;
         for (const auto& [control, state] : Shown(SwitchMode(p, 1, {}, NumberFormat{","}).layout)) {
@@ -95,7 +95,7 @@ TEST(SolidModes, SecondOptionsRelabelAndHideRows)
 
 TEST(SolidModes, ConeSlantFieldHoldsThePlaceholderWhileHidden)
 {
-    const Calculator& p = SolidPage("cmdKartio");
+    const Calculator& p = SolidCalculator("cmdKartio");
     const std::string slant = "txtKartioAlin";
     struct Case {
         int mode;

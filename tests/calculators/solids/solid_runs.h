@@ -20,6 +20,6 @@ struct SolidCase : PageCase {
     }
 };
 
-inline const Calculator& SolidPage(const std::string& button) { return PageOf(kWindow, button); }
+inline const Calculator& SolidCalculator(const std::string& button) { return CalculatorOf(kWindow, button); }
 
 }  // namespace kolvanti::solid_tests

@@ -45,7 +45,7 @@ TEST(TrianglePages, ModeLayoutsNameRealControlsAndModeZeroRestoresTheStart)
 
 TEST(TriangleAreaMode, HeightHidesTheAngleRowBehindThePlaceholder)
 {
-    const Calculator& p = Page("cmdKolmionAla");
+    const Calculator& p = TriangleCalculator("cmdKolmionAla");
     const NumberFormat dot{"."};
 
     const Outcome height = SwitchMode(p, 1, Fields{{"txtKolmionAlaAlin", ""}}, dot);
@@ -68,7 +68,7 @@ TEST(TriangleAreaMode, HeightHidesTheAngleRowBehindThePlaceholder)
 
 TEST(TriangleAreaMode, ATypedAngleSurvivesBothSwitches)
 {
-    const Calculator& p = Page("cmdKolmionAla");
+    const Calculator& p = TriangleCalculator("cmdKolmionAla");
     const Fields typed{{"txtKolmionAlaAlin", "30"}};
     EXPECT_TRUE(SwitchMode(p, 1, typed, NumberFormat{"."}).writes.empty());
     EXPECT_TRUE(SwitchMode(p, 0, typed, NumberFormat{"."}).writes.empty());
@@ -76,7 +76,7 @@ TEST(TriangleAreaMode, ATypedAngleSurvivesBothSwitches)
 
 TEST(LegMode, CaptionsFollowWhatIsComputed)
 {
-    const Calculator& p = Page("cmdKateetinPituus");
+    const Calculator& p = TriangleCalculator("cmdKateetinPituus");
     const Outcome angle = SwitchMode(p, 1, {}, NumberFormat{"."});
     EXPECT_TRUE(angle.writes.empty());
     EXPECT_EQ(CaptionIn(angle.layout, "lblKateetinPituusYlin"), "Kateetti &a:");

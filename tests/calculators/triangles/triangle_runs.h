@@ -13,6 +13,6 @@ inline constexpr char kWindow[] = "frmKolmiot";
 // single answer goes to the clipboard as it is shown.
 using TriangleCase = UnitCase<kWindow>;
 
-inline const Calculator& Page(const std::string& button) { return PageOf(kWindow, button); }
+inline const Calculator& TriangleCalculator(const std::string& button) { return CalculatorOf(kWindow, button); }
 
 }  // namespace kolvanti::triangle_tests

@@ -25,7 +25,7 @@ class CollinearityTest : public ::testing::TestWithParam<CollinearityCase> {};
 TEST_P(CollinearityTest, Answers)
 {
     const CollinearityCase& c = GetParam();
-    EXPECT_EQ(OvatkoPisteetSamallaSuorallaXYZ(c.a, c.b, c.c), c.expected);
+    EXPECT_EQ(CollinearityOf(c.a, c.b, c.c), c.expected);
 }
 
 constexpr auto kOn = Collinearity::OnOneLine;
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CollinearityFaults, OverflowRaisesTheRunTimeError)
 {
     try {
-        OvatkoPisteetSamallaSuorallaXYZ({-1e308, 0, 0}, {1e308, 1, 0}, {0, 2, 1});
+        CollinearityOf({-1e308, 0, 0}, {1e308, 1, 0}, {0, 2, 1});
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.code, ErrorCode::Overflow);

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VectorModes, PlaneHidesTheThirdCoordinatesAndShortensTheLengthFormula)
 {
-    const Calculator& length = PageOf(kWindow, kLength);
+    const Calculator& length = CalculatorOf(kWindow, kLength);
     const NumberFormat comma{","};
     const Outcome plane = SwitchMode(length, 1, Fields{{"txtPituusZ1", ""}, {"txtPituusZ2", "7,5"}}, comma);
     EXPECT_EQ(plane.writes, (std::vector<FieldWrite>{{"txtPituusZ1", "18101984"}}));
@@ -165,7 +165,7 @@ TEST(VectorModes, PlaneHidesTheThirdCoordinatesAndShortensTheLengthFormula)
     EXPECT_EQ(CaptionIn(space.layout, "lblPituus(5)"), "&z₂:");
     EXPECT_EQ(CaptionIn(space.layout, "picKuvio"), "vector_pituus");
 
-    const Outcome angle = SwitchMode(PageOf(kWindow, kAngle), 1, {}, comma);
+    const Outcome angle = SwitchMode(CalculatorOf(kWindow, kAngle), 1, {}, comma);
     EXPECT_EQ(angle.writes, (std::vector<FieldWrite>{{"txtKulmaAK", "18101984"}, {"txtKulmaBK", "18101984"}}));
     EXPECT_EQ(VisibilityIn(angle.layout, "lblKulma(5)"), false);
     EXPECT_EQ(CaptionIn(angle.layout, "lblKaava"), std::nullopt);  // the angle's formula stays
@@ -173,7 +173,7 @@ TEST(VectorModes, PlaneHidesTheThirdCoordinatesAndShortensTheLengthFormula)
 
 TEST(VectorModes, BothLineModesEmptyItsAnswer)
 {
-    const Calculator& line = PageOf(kWindow, kLine);
+    const Calculator& line = CalculatorOf(kWindow, kLine);
     const Fields typed{{"txtSuoraAZ", "1"}, {"txtSuoraBZ", ""}, {"txtSuoraCZ", "2"}};
     const Outcome plane = SwitchMode(line, 1, typed, NumberFormat{","});
     EXPECT_EQ(plane.writes, (std::vector<FieldWrite>{{"txtSuoraBZ", "18101984"}, {"txtSuoraVastaus", ""}}));
