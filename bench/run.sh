@@ -7,3 +7,4 @@ cmake --build "$BUILD" --target benchmarks -j2
 "$BUILD/bench/calculator_bench" "$@"
 cmake --build "$BUILD" --target worked_paint -j2
 QT_QPA_PLATFORM=offscreen "$BUILD/bench/worked_paint"
+"$BUILD/bench/figure_bench" "$@"

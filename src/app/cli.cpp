@@ -15,7 +15,7 @@ using namespace cli;
 
 constexpr const char* kHelp = R"(Usage:
   kolvanti-laske --list [--json] [ID]
-  kolvanti-laske [--json] [--worked] [--decimal ,|.] [--angle deg|rad] ID [--mode N] [FIELD=TEXT ...]
+  kolvanti-laske [--json] [--worked] [--decimal ,|.] [--angle deg|rad] [--svg FILE] ID [--mode N] [FIELD=TEXT ...]
   kolvanti-laske --batch [--worked] [--decimal ,|.] [--angle deg|rad] < LINES
 
 Runs the calculators of Zuvarededeza KOLVANTI without the windows.
@@ -33,6 +33,9 @@ Runs the calculators of Zuvarededeza KOLVANTI without the windows.
                   receive its placeholder)
   --decimal SIGN  the decimal sign, "," or "." (default: the user's locale)
   --angle UNIT    deg or rad (default: the stored setting)
+  --svg FILE      also write the figure the calculation draws to scale (the plane pages
+                  of the triangles, circles, polygons, analytic geometry and functions
+                  windows) into FILE as SVG
   --json          print one JSON object instead of lines (with --list: one object per
                   calculator, one a line)
   --batch         read one JSON object per line from standard input, e.g.
@@ -61,7 +64,9 @@ JSON output: {"id", "writes": [{"field", "text"}], "layout": [{"control", "visib
 "inputs" and "answers": [{"field", "modes": [{"mode", "caption", "angle"}]}]}.
 
 Exit status: 0 when the calculator ran (its messages are results, not failures);
-2 for an unknown id, field or mode, or bad options. With --batch: 0 when every line
+2 for an unknown id, field or mode, or bad options; 1 with --svg when the calculation
+draws no figure (a page without one, or a run ended by an error message) or the file
+cannot be written, after the results are printed. With --batch: 0 when every line
 ran, 1 when some line gave an error result, 2 for bad options.
 )";
 
@@ -92,6 +97,7 @@ int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, st
     inputs.angleUnit = defaults.angleUnit;
     std::string id;
     FieldTexts fields;
+    std::optional<std::string> svgFile;
 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -119,6 +125,9 @@ int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, st
             const auto v = value();
             if (!v || (*v != "deg" && *v != "rad")) return Usage(err, "--angle takes deg or rad");
             inputs.angleUnit = *v == "deg" ? AngleUnit::Degrees : AngleUnit::Radians;
+        } else if (a == "--svg") {
+            svgFile = value();
+            if (!svgFile || svgFile->empty()) return Usage(err, "--svg takes a file name");
         } else if (a == "--mode") {
             const auto v = value();
             const auto n = v ? ParseInt(*v) : std::nullopt;
@@ -136,7 +145,7 @@ int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, st
         }
     }
     if (list) {
-        if (batch || !fields.empty() || modeGiven) return Usage(err, "--list takes an id at most");
+        if (batch || !fields.empty() || modeGiven || svgFile) return Usage(err, "--list takes an id at most");
         if (id.empty()) {
             ListAll(json, out);
             return 0;
@@ -147,7 +156,8 @@ int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, st
         return 0;
     }
     if (batch) {
-        if (!id.empty() || !fields.empty() || modeGiven) return Usage(err, "--batch takes no id, fields or --mode");
+        if (!id.empty() || !fields.empty() || modeGiven || svgFile)
+            return Usage(err, "--batch takes no id, fields, --mode or --svg");
         return RunBatch(inputs, in, out, worked);
     }
     if (id.empty()) return Usage(err, "no calculator id given");
@@ -160,6 +170,16 @@ int RunCli(const std::vector<std::string>& args, const CliDefaults& defaults, st
         PrintJson(id, outcome, out, {}, worked ? &solution : nullptr);
     } else {
         PrintPlain(outcome, out, worked ? &solution : nullptr);
+    }
+    if (svgFile) {
+        if (!outcome.figure) {
+            err << "kolvanti-laske: this calculation draws no figure\n";
+            return 1;
+        }
+        if (!defaults.writeSvg || !defaults.writeSvg(*outcome.figure, *svgFile)) {
+            err << "kolvanti-laske: cannot write " << *svgFile << "\n";
+            return 1;
+        }
     }
     return 0;
 }

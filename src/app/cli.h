@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -11,9 +12,14 @@
 namespace kolvanti {
 
 // What the command line falls back on when an option is not given.
+struct Scene;
+
 struct CliDefaults {
     NumberFormat format;
     AngleUnit angleUnit = AngleUnit::Degrees;
+    // Writes a calculation's figure as SVG (--svg); drawing text needs Qt GUI,
+    // which the rest of the tool does without. Returns whether the file was written.
+    std::function<bool(const Scene&, const std::string& file)> writeSvg;
 };
 
 // The whole command-line tool over the calculator registry; returns the exit code.

@@ -92,6 +92,10 @@ struct DeclaredMessage {
 
 class Run;
 using ComputeFn = void (*)(Run&);
+struct Scene;
+struct FigureInput;
+// Draws the page's figure to scale from a finished run (throws NoFigure when it cannot).
+using SketchFn = Scene (*)(const FigureInput&);
 
 // One calculator page, described once for the windows, the command line and the tests.
 struct Calculator {
@@ -144,6 +148,7 @@ struct Calculator {
     std::vector<std::string> siblingFields;
 
     ComputeFn compute = nullptr;
+    SketchFn sketch = nullptr;  // none: the fixed figure stays
     // How the page's window words run-time errors (the registry fills it in).
     ErrorWording errorWording = BadInputsWording();
     bool busyPointer = false;  // a search that may take a moment shows the busy pointer

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <stdexcept>
 
 #include "calculators/page_facts.h"
@@ -133,12 +134,32 @@ void Run::copy(std::string text) { outcome_.clipboard = std::move(text); }
 
 void Run::copy(const Real& roundedValue) { copy(shown(roundedValue)); }
 
+namespace {
+
+std::optional<Scene> Sketch(const Calculator& calculator, const Outcome& outcome, const Inputs& inputs,
+                            AngleUnit unit)
+{
+    try {
+        Scene scene = calculator.sketch({outcome, inputs.mode, unit, inputs.format});
+        scene.decimalSign = inputs.format.decimalSign;
+        const Box b = scene.bounds();
+        // Numbers beyond the double range have no picture.
+        if (!std::isfinite(b.width()) || !std::isfinite(b.height())) return std::nullopt;
+        return scene;
+    } catch (const NoFigure&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 Outcome RunCalculator(const Calculator& calculator, const Inputs& inputs)
 {
     Outcome outcome;
     Run run(inputs, outcome, &calculator);
     try {
         calculator.compute(run);
+        if (calculator.sketch) outcome.figure = Sketch(calculator, outcome, inputs, run.angleUnit());
     } catch (const Stop&) {
         // The message is already in the outcome.
     } catch (const RuntimeError& e) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculators/description.h"
+#include "calculators/scene.h"
 #include "core/number_text.h"
 #include "core/real.h"
 
@@ -37,6 +38,8 @@ struct Outcome {
     // Inputs as read, quantities noted and answers as written (rounded), in the
     // order the calculation formed them.
     std::vector<UsedValue> values;
+    // The page's figure drawn from those values, when the run got that far.
+    std::optional<Scene> figure;
     // The value last recorded under `name`, if any.
     const Real* value(std::string_view name) const;
 };

@@ -114,6 +114,12 @@ void ApplyOutcome(QWidget& page, const Outcome& outcome, QWidget* window)
             if (cell && cell->property(kUnitCell).toBool()) cell->setVisible(*change.visible);
         }
     }
+    // A run's figure to scale; anything else but an error (a mode switch, a reset)
+    // brings the fixed figure back.
+    if (auto* figure = page.findChild<FigureView*>(QString::fromLatin1(kFigureView))) {
+        if (outcome.figure) figure->setScene(*outcome.figure);
+        else if (outcome.messages.empty()) figure->clearScene();
+    }
 }
 
 CalculatorPage::CalculatorPage(const Calculator& calculator, PageHost& host, QWidget* parent)

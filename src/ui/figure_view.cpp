@@ -1,11 +1,18 @@
 #include "ui/figure_view.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+
+#include "ui/painting/scene_painter.h"
 
 // The figures live in a static library, whose resource registration the linker
 // would otherwise drop.
@@ -44,6 +51,8 @@ FigureView::FigureView(const QString& name, QWidget* parent) : QWidget(parent)
 void FigureView::setName(const QString& name)
 {
     name_ = name;
+    scene_.reset();  // a mode's own figure replaces any drawing to scale
+    describe();
     reload();
     updateGeometry();
 }
@@ -60,8 +69,56 @@ void FigureView::reload()
     update();
 }
 
+void FigureView::setScene(Scene scene)
+{
+    scene_ = std::move(scene);
+    describe();
+    update();
+}
+
+void FigureView::clearScene()
+{
+    if (!scene_) return;
+    scene_.reset();
+    describe();
+    update();
+}
+
+void FigureView::describe() { setAccessibleDescription(scene_ ? QString::fromStdString(scene_->description) : QString()); }
+
+bool FigureView::save(const QString& file) const
+{
+    if (!scene_) return false;
+    const QSize size = this->size().expandedTo(QSize(320, 240));
+    if (QFileInfo(file).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
+        return SaveScenePng(*scene_, size, 2, font(), file);
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(SceneSvg(*scene_, size, font())) >= 0;
+}
+
+void FigureView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!scene_) return;
+    QMenu menu(this);
+    QAction* saveAction = menu.addAction(QStringLiteral("Tallenna kuva\u2026"));
+    if (menu.exec(event->globalPos()) != saveAction) return;
+    QString selected;
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Tallenna kuva"), QStringLiteral("kuvio.svg"),
+                                                      QStringLiteral("SVG-kuva (*.svg);;PNG-kuva (*.png)"), &selected);
+    if (file.isEmpty()) return;
+    QString path = file;
+    if (QFileInfo(path).suffix().isEmpty()) path += selected.contains(QStringLiteral("png")) ? ".png" : ".svg";
+    if (!save(path))
+        QMessageBox::critical(this, QStringLiteral("Virhe!"), QStringLiteral("Kuvaa ei voitu tallentaa."));
+}
+
 void FigureView::paintEvent(QPaintEvent*)
 {
+    if (scene_) {
+        QPainter p(this);
+        PaintScene(p, *scene_, QRectF(rect()), ColoursOf(palette()), font());
+        return;
+    }
     if (!hasFigure()) return;
     // Grow with the frame, but not so far that the strokes turn heavy.
     constexpr qreal kMostGrowth = 1.75;

@@ -4,13 +4,17 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
+
+#include "calculators/scene.h"
 
 class QSvgRenderer;
 
 namespace kolvanti {
 
 // Shows one of the figure drawings (":/figures/<name>.svg") in the palette's
-// text colour, scaled to the widget with its proportions kept.
+// text colour, scaled to the widget with its proportions kept; after a
+// calculation, the figure drawn to scale from its numbers instead.
 class FigureView : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +25,13 @@ public:
     void setName(const QString& name);  // a page's mode may change its figure
     bool hasFigure() const;  // false for an unknown name: the view stays empty
 
+    // A calculation's figure in place of the fixed one, until clearScene().
+    void setScene(Scene scene);
+    void clearScene();
+    const std::optional<Scene>& scene() const { return scene_; }
+    // The figure as shown, in print colours, into an SVG or PNG file.
+    bool save(const QString& file) const;
+
     QSize sizeHint() const override;
 
     // The colour every figure is drawn in; replaced by the palette's text colour.
@@ -29,12 +40,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void reload();
 
     QString name_;
-    std::shared_ptr<QSvgRenderer> renderer_;  // shared by every view of the same drawing
+    void describe();
+
+    std::shared_ptr<QSvgRenderer> renderer_;
+    std::optional<Scene> scene_;  // shared by every view of the same drawing
 };
 
 }  // namespace kolvanti

@@ -247,6 +247,44 @@ TEST(KolvantiLaske, ListOfOneCalculatorTellsItsModesFieldsAndAnswers)
               std::string::npos);
 }
 
+TEST(KolvantiLaske, SvgWritesTheFigureWithoutADisplay)
+{
+    const std::string binary = std::string("'") + KOLVANTI_LASKE + "'";
+    const std::string file = ::testing::TempDir() + "kolvanti_kuvio.svg";
+    std::remove(file.c_str());
+    // No display and no platform chosen: the option makes its own offscreen application.
+    const std::string plain = Output("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + binary +
+                                     " --decimal , --svg '" + file + "' frmKolmiot.cmdPythagoraanLause "
+                                     "txtPythagoraanLauseYlin=3 txtPythagoraanLauseAlin=4 2>/dev/null");
+    EXPECT_EQ(plain, "txtPythagoraanLauseVastaus1=5\ntxtPythagoraanLauseVastaus2=6\n"
+                     "clipboard: Hypotenuusa: 5 / Pinta-ala: 6\n");
+    FILE* svg = std::fopen(file.c_str(), "r");
+    ASSERT_NE(svg, nullptr);
+    std::string text;
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, svg)) text.append(buf, n);
+    std::fclose(svg);
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find("Kolmio, sivut 3, 4 ja 5"), std::string::npos);
+
+    // A page without a figure, and a run ended by its message: the results, then status 1.
+    std::vector<std::string> written;
+    auto writer = [&](const Scene&, const std::string& f) {
+        written.push_back(f);
+        return true;
+    };
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--svg", "k.svg", "frmAvaruus.cmdPallo", "txtPallo=2"},
+          std::vector<std::string>{"--svg", "k.svg", "frmKolmiot.cmdPythagoraanLause", "txtPythagoraanLauseYlin=-1"}}) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCli(args, CliDefaults{NumberFormat{","}, AngleUnit::Degrees, writer}, in, out, err), 1);
+        EXPECT_FALSE(out.str().empty());
+        EXPECT_EQ(err.str(), "kolvanti-laske: this calculation draws no figure\n");
+    }
+    EXPECT_TRUE(written.empty());
+}
+
 TEST(KolvantiLaske, BadUsageExitsWithTwoAndOneLine)
 {
     const std::vector<std::vector<std::string>> bad = {
@@ -266,6 +304,9 @@ TEST(KolvantiLaske, BadUsageExitsWithTwoAndOneLine)
         {"--list", "frmKolmiot.cmdEiOle"},
         {"--list", "frmKolmiot.cmdPythagoraanLause", "txtPythagoraanLauseYlin=1"},
         {"--list", "--batch"},
+        {"--svg"},
+        {"--batch", "--svg", "kuva.svg"},
+        {"--list", "--svg", "kuva.svg"},
     };
     for (const auto& args : bad) {
         const Result r = Cli(args);

@@ -38,6 +38,7 @@ Calculator LineCalculator()
     c.angles = {"txtSuoraVastaus(1)"};
     c.messages = ReadingFaults(c);
     c.compute = analytic::Line;
+    c.sketch = analytic::LineFigure;
     return c;
 }
 
@@ -68,6 +69,7 @@ Calculator AngleBetweenLinesCalculator()
     // A line whose a and b are both 0.
     c.messages = Messages(ReadingFaults(c), Fault(ErrorCode::InvalidArgument, Typed(c, "0")));
     c.compute = analytic::AngleBetweenLines;
+    c.sketch = analytic::AngleBetweenLinesFigure;
     return c;
 }
 
@@ -92,6 +94,7 @@ Calculator PointLineCalculator()
                   .explanation = {"Ohjelma ratkaisee suoran ja jonkin pisteen välisen etäisyyden."}});
     c.messages = ReadingFaults(c);
     c.compute = analytic::PointLineDistance;
+    c.sketch = analytic::PointLineFigure;
     return c;
 }
 
@@ -135,6 +138,7 @@ Calculator ParabolaCalculator()
     // points with distinct x never coincide and never divide by zero.
     c.messages = Messages(ReadingFaults(c), Fault(ErrorCode::InvalidArgument, Typed(c, "0")));
     c.compute = analytic::Parabola;
+    c.sketch = analytic::ParabolaFigure;
     return c;
 }
 
@@ -168,6 +172,7 @@ Calculator EllipseCalculator()
                       "yhtälö on yleisessä muodossa."}});
     c.messages = ReadingFaults(c);
     c.compute = analytic::Ellipse;
+    c.sketch = analytic::EllipseFigure;
     return c;
 }
 
@@ -205,6 +210,7 @@ Calculator EllipseTangentsCalculator()
                                                     {"txtEllipsinTangentitX", "0"},
                                                     {"txtEllipsinTangentitY", "0"}}}));
     c.compute = analytic::EllipseTangents;
+    c.sketch = analytic::EllipseTangentsFigure;
     return c;
 }
 

@@ -23,5 +23,13 @@ void PlaneThroughPoints(Run& r);
 void PointPlaneDistance(Run& r);
 void AngleBetweenPlanes(Run& r);
 
+// Figures of the plane pages (analytic_figures.cpp).
+Scene LineFigure(const FigureInput& in);
+Scene AngleBetweenLinesFigure(const FigureInput& in);
+Scene PointLineFigure(const FigureInput& in);
+Scene ParabolaFigure(const FigureInput& in);
+Scene EllipseFigure(const FigureInput& in);
+Scene EllipseTangentsFigure(const FigureInput& in);
+
 } // namespace analytic
 } // namespace kolvanti

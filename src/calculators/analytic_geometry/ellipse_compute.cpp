@@ -73,6 +73,7 @@ std::string ShowTangent(Run& r, int row, const Tangent& tangent, Real shownX)
     }
     if (std::holds_alternative<Vertical>(tangent)) {
         r.write(Answer(first), r.shown(shownX));
+        r.note(Answer(first), shownX);  // for the figure
         r.layout({Answer(second), false, std::nullopt});
         r.layout({Label(first), std::nullopt, "x ="});
         r.layout({Label(second), false, std::nullopt});
@@ -81,6 +82,7 @@ std::string ShowTangent(Run& r, int row, const Tangent& tangent, Real shownX)
     const Real k = RoundDecimals(std::get<Real>(tangent));
     r.note(Answer(first), std::get<Real>(tangent));
     r.write(Answer(first), r.shown(k));
+    r.note(Answer(first), k);  // for the figure
     const Real y = r.read("txtEllipsinTangentitY");
     const Real x = r.read("txtEllipsinTangentitX");
     const Real m = r.answer(Answer(second), y - k * x);

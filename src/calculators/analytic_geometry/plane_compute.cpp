@@ -21,6 +21,7 @@ void Line(Run& r)
     if (r.readLenient("txtSuoraB") == 0) {
         // Vertical: the angle is shown as converted, without rounding.
         r.note("b = 0", Real(0));
+        r.readLenient("txtSuoraC");  // where the figure puts the line
         r.write("txtSuoraVastaus(0)", "Ei kulmakerrointa.");
         const std::string angle = r.shown(r.radiansToAngleUnit(Real(kPi) / 2));
         r.write("txtSuoraVastaus(1)", angle);
@@ -31,6 +32,7 @@ void Line(Run& r)
 
     Real area;
     if (r.readLenient("txtSuoraA") == 0) {
+        r.readLenient("txtSuoraC");  // where the figure puts the line
         r.write("txtSuoraVastaus(2)", kNoTriangle);
         r.note("a = 0", Real(0));
     } else {
@@ -75,6 +77,9 @@ void AngleBetweenLines(Run& r)
     Real beta = r.arcCos(cosine);
     if (kPi / 2 < beta) beta = kPi - beta; // the non-obtuse angle
     AnswerAndCopy(r, "txtSuoraKulmaVastaus", r.radiansToAngleUnit(beta));
+    // Where the figure puts the lines; the angle does not depend on them.
+    r.readLenient("txtSuoraKulmaLC");
+    r.readLenient("txtSuoraKulmaSC");
 }
 
 void PointLineDistance(Run& r)

@@ -35,6 +35,7 @@ Calculator BasicCircleCalculator()
                                "vielä ei tunneta."}});
     c.messages = PositiveReadingFaults(c);
     c.compute = circles::BasicCircle;
+    c.sketch = circles::BasicCircleFigure;
     return c;
 }
 
@@ -58,6 +59,7 @@ Calculator SectorCalculator()
     c.angles = {"txtSektoriAlin"};
     c.messages = Messages(PositiveReadingFaults(c), AngleRanges(Typed(c, "400")));
     c.compute = circles::SectorAndSegment;
+    c.sketch = circles::SectorFigure;
     return c;
 }
 
@@ -81,6 +83,7 @@ Calculator SegmentHeightCalculator()
         // Higher than the diameter.
         Fault(ErrorCode::DivisionByZero, {.fields = {{"txtSegmentinKorkeusSade", "1"}, {"txtSegmentinKorkeus", "3"}}}));
     c.compute = circles::SegmentByHeight;
+    c.sketch = circles::SegmentHeightFigure;
     return c;
 }
 
@@ -100,6 +103,7 @@ Calculator EllipseCalculator()
                .explanation = {"Ohjelma ratkaisee ellipsin pinta-alan, kun sen puoliakseleiden pituudet tunnetaan."}});
     c.messages = PositiveReadingFaults(c);
     c.compute = circles::EllipseArea;
+    c.sketch = circles::EllipseAreaFigure;
     return c;
 }
 
@@ -130,6 +134,7 @@ Calculator TriangleCirclesCalculator()
     c.messages = Messages(PositiveReadingFaults(c), Fault(ErrorCode::InvalidArgument, sides("5", "1", "1")),
                           Fault(ErrorCode::DivisionByZero, sides("2", "1", "1")));
     c.compute = circles::TriangleCircles;
+    c.sketch = circles::TriangleCirclesFigure;
     return c;
 }
 
@@ -153,6 +158,7 @@ Calculator PolygonsOfCircleCalculator()
     c.messages = Messages(PositiveReadingFaults(c),
                           polygons::VertexCountMessages("txtYmpyraMonikulmiotSade", "txtYmpyraMonikulmiotKulmat"));
     c.compute = circles::PolygonsOfCircle;
+    c.sketch = circles::PolygonsOfCircleFigure;
     return c;
 }
 
@@ -181,6 +187,7 @@ Calculator CirclesOfPolygonCalculator()
                  Fault(ErrorCode::DivisionByZero,
                        {.fields = {{"txtMonikulmioYmpyratSivu", "1"}, {"txtMonikulmioYmpyratKulmat", "1E20"}}}));
     c.compute = circles::CirclesOfPolygon;
+    c.sketch = circles::CirclesOfPolygonFigure;
     return c;
 }
 

@@ -20,5 +20,14 @@ void TriangleCircles(Run& r);
 void PolygonsOfCircle(Run& r);
 void CirclesOfPolygon(Run& r);
 
+// Their figures to scale (circles_figures.cpp).
+Scene BasicCircleFigure(const FigureInput& in);
+Scene SectorFigure(const FigureInput& in);
+Scene SegmentHeightFigure(const FigureInput& in);
+Scene EllipseAreaFigure(const FigureInput& in);
+Scene TriangleCirclesFigure(const FigureInput& in);
+Scene PolygonsOfCircleFigure(const FigureInput& in);
+Scene CirclesOfPolygonFigure(const FigureInput& in);
+
 }  // namespace circles
 }  // namespace kolvanti

@@ -96,6 +96,7 @@ Calculator QuadraticCalculator()
                   .explanation = {"Ohjelma ratkaisee toisen asteen yhtälön, kun kertoimet tunnetaan."}});
     c.messages = Messages(ReadingFaults(c), SaysError("Kerroin a ei voi olla 0", Typed(c, "0")));
     c.compute = functions::Quadratic;
+    c.sketch = functions::QuadraticFigure;
     return c;
 }
 
@@ -120,6 +121,7 @@ Calculator CubicCalculator()
                   .explanation = {"Ohjelma ratkaisee kolmannen asteen yhtälön, kun kertoimet tunnetaan."}});
     c.messages = Messages(ReadingFaults(c), SaysError("3. asteen yhtälössä a ei voi olla 0.", Typed(c, "0")));
     c.compute = functions::Cubic;
+    c.sketch = functions::CubicFigure;
     return c;
 }
 
@@ -146,6 +148,7 @@ Calculator LinearPairCalculator()
                   .explanation = {"Ohjelma ratkaisee yhtälöparin, kun kertoimet tunnetaan."}});
     c.messages = ReadingFaults(c);
     c.compute = functions::LinearPair;
+    c.sketch = functions::LinearPairFigure;
     return c;
 }
 

@@ -18,6 +18,11 @@ void Cubic(Run& r);
 void LinearPair(Run& r);
 void RangeSum(Run& r);
 
+// Graphs of the equations (functions_figures.cpp).
+Scene QuadraticFigure(const FigureInput& in);
+Scene CubicFigure(const FigureInput& in);
+Scene LinearPairFigure(const FigureInput& in);
+
 // Real odd-index root: x^(1/n), mirrored for a negative x.
 Real CubeRoot(const Real& x);
 

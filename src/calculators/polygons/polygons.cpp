@@ -37,6 +37,7 @@ Calculator ParallelogramCalculator()
         Impossible(
             {.fields = {{"txtSuunnikasYlin", "1"}, {"txtSuunnikasKeskimmainen", "1"}, {"txtSuunnikasAlin", "200"}}}));
     c.compute = polygons::Parallelogram;
+    c.sketch = polygons::ParallelogramFigure;
     return c;
 }
 
@@ -59,6 +60,7 @@ Calculator TrapezoidCalculator()
                             "sivua sekä niiden välinen etäisyys."}});
     c.messages = PositiveReadingFaults(c);
     c.compute = polygons::Trapezoid;
+    c.sketch = polygons::TrapezoidFigure;
     return c;
 }
 
@@ -86,6 +88,7 @@ Calculator QuadrilateralCalculator()
                                                  {"txtNelikulmioKeskimmainen", "1"},
                                                  {"txtNelikulmioAlin", "1"}}}));
     c.compute = polygons::Quadrilateral;
+    c.sketch = polygons::QuadrilateralFigure;
     return c;
 }
 
@@ -120,6 +123,7 @@ Calculator RegularPolygonCalculator()
     c.messages = Messages(PositiveReadingFaults(c), polygons::VertexCountMessages("txtSaannollinenMonikulmioSivu",
                                                                                   "txtSaannollinenMonikulmioKulmat"));
     c.compute = polygons::RegularPolygon;
+    c.sketch = polygons::RegularPolygonFigure;
     return c;
 }
 

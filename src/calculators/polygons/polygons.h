@@ -18,6 +18,12 @@ void Trapezoid(Run& r);
 void Quadrilateral(Run& r);
 void RegularPolygon(Run& r);
 
+// Their figures to scale (polygons_figures.cpp).
+Scene ParallelogramFigure(const FigureInput& in);
+Scene TrapezoidFigure(const FigureInput& in);
+Scene QuadrilateralFigure(const FigureInput& in);
+Scene RegularPolygonFigure(const FigureInput& in);
+
 // A regular polygon's vertex count is whole and at least 3; the run ends with
 // the message otherwise. The circles window checks its polygons the same way.
 void RequireVertexCount(Run& r, Real n);

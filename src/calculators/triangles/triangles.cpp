@@ -39,6 +39,7 @@ Calculator PythagorasCalculator()
                  Fault(ErrorCode::InvalidArgument,
                        {.mode = 1, .fields = {{"txtPythagoraanLauseYlin", "3"}, {"txtPythagoraanLauseAlin", "1"}}}));
     c.compute = triangles::Pythagoras;
+    c.sketch = triangles::PythagorasFigure;
     return c;
 }
 
@@ -73,6 +74,7 @@ Calculator CosineLawCalculator()
                                                                         {"txtKosinilauseKeskimmainen", "1"},
                                                                         {"txtKosinilauseAlin", "1"}}}));
     c.compute = triangles::CosineLaw;
+    c.sketch = triangles::CosineLawFigure;
     return c;
 }
 
@@ -116,6 +118,7 @@ Calculator SineLawCalculator()
               {.mode = 1,
                .fields = {{"txtSinilauseYlin", "1"}, {"txtSinilauseKeskimmainen", "3"}, {"txtSinilauseAlin", "90"}}}));
     c.compute = triangles::SineLaw;
+    c.sketch = triangles::SineLawFigure;
     return c;
 }
 
@@ -145,6 +148,7 @@ Calculator TriangleAreaCalculator()
                                                  {"txtKolmionAlaKeskimmainen", "3"},
                                                  {"txtKolmionAlaAlin", "200"}}}));
     c.compute = triangles::TriangleArea;
+    c.sketch = triangles::TriangleAreaFigure;
     return c;
 }
 
@@ -164,6 +168,7 @@ Calculator EquilateralCalculator()
                   .formulaFrame = 6});
     c.messages = PositiveReadingFaults(c);
     c.compute = triangles::EquilateralArea;
+    c.sketch = triangles::EquilateralFigure;
     return c;
 }
 
@@ -194,6 +199,7 @@ Calculator LegCalculator()
     c.messages = Messages(PositiveReadingFaults(c), AngleRanges(Typed(c, "400")),
                           Impossible({.fields = {{"txtKateetinPituusYlin", "120"}, {"txtKateetinPituusAlin", "1"}}}));
     c.compute = triangles::LegOrAngle;
+    c.sketch = triangles::LegFigure;
     return c;
 }
 
@@ -221,6 +227,7 @@ Calculator BisectorCalculator()
                                                                            {"txtKulmanPuolittajaKeskimmainen", "1"},
                                                                            {"txtKulmanPuolittajaAlin", "1"}}}));
     c.compute = triangles::BisectorAndMedian;
+    c.sketch = triangles::BisectorFigure;
     return c;
 }
 

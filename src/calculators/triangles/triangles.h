@@ -20,5 +20,14 @@ void EquilateralArea(Run& r);
 void LegOrAngle(Run& r);
 void BisectorAndMedian(Run& r);
 
+// Their figures to scale (triangles_figures.cpp).
+Scene PythagorasFigure(const FigureInput& in);
+Scene CosineLawFigure(const FigureInput& in);
+Scene SineLawFigure(const FigureInput& in);
+Scene TriangleAreaFigure(const FigureInput& in);
+Scene EquilateralFigure(const FigureInput& in);
+Scene LegFigure(const FigureInput& in);
+Scene BisectorFigure(const FigureInput& in);
+
 }  // namespace triangles
 }  // namespace kolvanti

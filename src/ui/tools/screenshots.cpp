@@ -37,6 +37,7 @@ struct Sample {
     int tab;
     const char* name;
     QStringList inputs;
+    int mode = 0;
 };
 
 const Sample kSamples[] = {
@@ -46,6 +47,56 @@ const Sample kSamples[] = {
     {"frmAnalyyttinenGeometria", 6, "signs", {"1", "2", "3", "1", "5", "0"}},
     {"frmFunktiot", 2, "three_roots", {"1", "-6", "11", "-6"}},
     {"frmFunktiot", 2, "one_root", {"1", "0", "1", "1"}},
+    // Figures drawn to scale: a typical case, a thin one and a large one where they differ.
+    {"frmKolmiot", 0, "typical", {"3", "4"}},
+    {"frmKolmiot", 0, "thin", {"100", "0,5"}},
+    {"frmKolmiot", 0, "large", {"3E+12", "4E+12"}},
+    {"frmKolmiot", 1, "typical", {"60", "3", "4"}},
+    {"frmKolmiot", 1, "thin", {"179", "5", "4"}},
+    {"frmKolmiot", 1, "angle", {"2", "3", "4"}, 1},
+    {"frmKolmiot", 2, "typical", {"50", "60", "4"}},
+    {"frmKolmiot", 2, "thin", {"1", "2", "3"}},
+    {"frmKolmiot", 3, "typical", {"3", "4", "150"}},
+    {"frmKolmiot", 3, "height", {"3", "2"}, 1},
+    {"frmKolmiot", 4, "typical", {"2"}},
+    {"frmKolmiot", 5, "typical", {"35", "2"}},
+    {"frmKolmiot", 5, "thin", {"89,5", "1"}},
+    {"frmKolmiot", 6, "typical", {"4", "3", "2"}},
+    {"frmKolmiot", 6, "thin", {"1,999", "1", "1"}},
+    {"frmYmpyrat", 0, "typical", {"2"}},
+    {"frmYmpyrat", 1, "typical", {"3", "120"}},
+    {"frmYmpyrat", 1, "reflex", {"3", "300"}},
+    {"frmYmpyrat", 2, "typical", {"3", "1"}},
+    {"frmYmpyrat", 2, "large", {"3", "5"}},
+    {"frmYmpyrat", 3, "typical", {"5", "2"}},
+    {"frmYmpyrat", 3, "thin", {"1000", "1"}},
+    {"frmYmpyrat", 4, "typical", {"3", "4", "5"}},
+    {"frmYmpyrat", 4, "thin", {"1", "1", "1,99"}},
+    {"frmYmpyrat", 5, "typical", {"2", "6"}},
+    {"frmYmpyrat", 6, "typical", {"1", "5"}},
+    {"frmYmpyrat", 6, "many", {"1", "100"}},
+    {"frmMonikulmiot", 0, "typical", {"4", "3", "60"}},
+    {"frmMonikulmiot", 0, "height", {"4", "2"}, 1},
+    {"frmMonikulmiot", 1, "typical", {"6", "3", "2"}},
+    {"frmMonikulmiot", 2, "typical", {"70", "5", "4"}},
+    {"frmMonikulmiot", 3, "typical", {"7", "2"}},
+    {"frmMonikulmiot", 3, "triangle", {"3", "2"}},
+    {"frmAnalyyttinenGeometria", 0, "typical", {"2", "-1", "4"}},
+    {"frmAnalyyttinenGeometria", 0, "vertical", {"1", "0", "-2"}},
+    {"frmAnalyyttinenGeometria", 0, "large", {"1", "1", "-1000"}},
+    {"frmAnalyyttinenGeometria", 1, "typical", {"1", "-1", "0", "1", "2", "-3"}},
+    {"frmAnalyyttinenGeometria", 1, "parallel", {"1", "-1", "0", "2", "-2", "5"}},
+    {"frmAnalyyttinenGeometria", 2, "typical", {"1", "2", "-4", "3", "3"}},
+    {"frmAnalyyttinenGeometria", 3, "typical", {"-1", "4", "1", "0", "3", "8"}},
+    {"frmAnalyyttinenGeometria", 3, "vertex", {"1", "-2", "3", "2"}, 1},
+    {"frmAnalyyttinenGeometria", 4, "typical", {"1", "4", "-2", "8", "-11"}},
+    {"frmAnalyyttinenGeometria", 5, "inside", {"1", "1", "0", "0", "-4", "0", "0"}},
+    {"frmFunktiot", 1, "typical", {"1", "-5", "6"}},
+    {"frmFunktiot", 1, "no_roots", {"1", "0", "1"}},
+    {"frmFunktiot", 1, "double", {"1", "-2", "1"}},
+    {"frmFunktiot", 1, "large", {"1", "-1000", "1"}},
+    {"frmFunktiot", 3, "typical", {"1", "1", "3", "1", "-1", "1"}},
+    {"frmFunktiot", 3, "parallel", {"1", "1", "1", "2", "2", "5"}},
 };
 
 void SaveSamples(CategoryWindow& window, const QDir& dir)
@@ -54,11 +105,15 @@ void SaveSamples(CategoryWindow& window, const QDir& dir)
         if (window.objectName() != sample.window) continue;
         window.calculatorStrip()->setCurrentIndex(sample.tab);
         CalculatorPage* page = window.currentPage();
+        page->selectMode(sample.mode);
         const auto& inputs = page->calculator().inputs;
         for (int i = 0; i < sample.inputs.size() && i < int(inputs.size()); ++i)
             page->findChild<QLineEdit*>(QString::fromStdString(inputs[size_t(i)].name))->setText(sample.inputs[i]);
         page->calculate();
-        Save(window, dir, QString("%1_%2_%3").arg(window.objectName()).arg(sample.tab).arg(sample.name));
+        const QString name = QString("%1_%2_%3").arg(window.objectName()).arg(sample.tab).arg(sample.name);
+        Save(window, dir, name);
+        if (auto* figure = page->findChild<QWidget*>(kFigureView)) figure->grab().save(dir.filePath(name + "_kuvio.png"));
+        page->selectMode(0);  // back to the fixed figure for the pictures that follow
     }
 }
 
