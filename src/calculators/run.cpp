@@ -142,7 +142,7 @@ std::optional<Scene> Sketch(const Calculator& calculator, const Outcome& outcome
     try {
         Scene scene = calculator.sketch({outcome, inputs.mode, unit, inputs.format});
         scene.decimalSign = inputs.format.decimalSign;
-        const Box b = scene.bounds();
+        const Bounds b = scene.bounds();
         // Numbers beyond the double range have no picture.
         if (!std::isfinite(b.width()) || !std::isfinite(b.height())) return std::nullopt;
         return scene;

@@ -8,10 +8,10 @@
 
 namespace kolvanti {
 
-Box Scene::bounds() const
+Bounds Scene::bounds() const
 {
     if (range) return *range;
-    Box b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    Bounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
     auto take = [&](Pt p) {
         b.left = std::min(b.left, p.x);
         b.right = std::max(b.right, p.x);
@@ -28,7 +28,7 @@ Box Scene::bounds() const
 SceneFit FitScene(const Scene& scene, double width, double height, double margin, double thinnest)
 {
     SceneFit fit;
-    Box box = scene.bounds();
+    Bounds box = scene.bounds();
     // A point or a flat line still needs an extent to scale by.
     if (!(box.width() > 0)) {
         const double d = box.height() > 0 ? box.height() / 2 : 1;
@@ -138,7 +138,7 @@ Scene::Path EllipsePath(Pt centre, double rx, double ry, Stroke stroke)
     return path;
 }
 
-std::vector<Pt> ClipLine(double a, double b, double c, const Box& box)
+std::vector<Pt> ClipLine(double a, double b, double c, const Bounds& box)
 {
     std::vector<Pt> found;
     auto add = [&](Pt p) {
@@ -161,9 +161,9 @@ std::vector<Pt> ClipLine(double a, double b, double c, const Box& box)
     return found;
 }
 
-Box RangeAround(const std::vector<Pt>& points, double grow, double least)
+Bounds RangeAround(const std::vector<Pt>& points, double grow, double least)
 {
-    Box b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    Bounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
     for (Pt p : points) {
         b.left = std::min(b.left, p.x);
         b.right = std::max(b.right, p.x);
@@ -210,7 +210,7 @@ double NiceLength(double x)
     return power;
 }
 
-Box Grown(const Box& box, double factor)
+Bounds Grown(const Bounds& box, double factor)
 {
     const double dx = box.width() * (factor - 1) / 2, dy = box.height() * (factor - 1) / 2;
     return {box.left - dx, box.bottom - dy, box.right + dx, box.top + dy};

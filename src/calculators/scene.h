@@ -20,7 +20,7 @@ struct Pt {
     double y = 0;
 };
 
-struct Box {
+struct Bounds {
     double left = 0, bottom = 0, right = 0, top = 0;
     double width() const { return right - left; }
     double height() const { return top - bottom; }
@@ -72,17 +72,17 @@ struct Scene {
     std::vector<Label> labels;
     std::vector<Angle> angles;
     // What the frame shows; a plane or graph sets it, a shape fits its contents.
-    std::optional<Box> range;
+    std::optional<Bounds> range;
     std::string decimalSign = ".";  // of the axes' numbers; the run sets the user's
 
 
-    Box bounds() const;  // the range, else every path point and mark
+    Bounds bounds() const;  // the range, else every path point and mark
 };
 
 // Where the scene lands in a frame of pixels: x' = left + sx·(x − box.left),
 // y' = top + sy·(box.top − y).
 struct SceneFit {
-    Box box;
+    Bounds box;
     double sx = 1, sy = 1;
     double left = 0, top = 0;
     Pt map(Pt p) const { return {left + sx * (p.x - box.left), top + sy * (box.top - p.y)}; }
@@ -120,10 +120,10 @@ std::vector<Pt> ArcPoints(Pt centre, double rx, double ry, double from, double s
 // A closed circle or axis-parallel ellipse.
 Scene::Path EllipsePath(Pt centre, double rx, double ry, Stroke stroke = Stroke::Main);
 // The part of the line a·x + b·y = c inside the box (no points when it misses).
-std::vector<Pt> ClipLine(double a, double b, double c, const Box& box);
+std::vector<Pt> ClipLine(double a, double b, double c, const Bounds& box);
 // A range around the points, grown by a share of its size, never thinner than
 // `least` in either direction.
-Box RangeAround(const std::vector<Pt>& points, double grow = 0.15, double least = 1);
+Bounds RangeAround(const std::vector<Pt>& points, double grow = 0.15, double least = 1);
 // The corner above the base from (0, 0) to (base, 0), `left` from its first end
 // and `right` from the other (NoFigure when the sides make no triangle).
 Pt Apex(double base, double left, double right);
@@ -134,7 +134,7 @@ std::vector<Pt> RegularCorners(Pt centre, double circumradius, double n, double 
 double NiceLength(double x);
 // The box grown about its middle to `factor` times its size: lines and curves
 // drawn a little past what the frame shows, which the view clips.
-Box Grown(const Box& box, double factor);
+Bounds Grown(const Bounds& box, double factor);
 // The unit direction from a to b, and its left normal.
 Pt Direction(Pt a, Pt b);
 Pt Normal(Pt a, Pt b);

@@ -416,7 +416,7 @@ TEST(Figures, ThinAndHugeCasesStillFit)
         ASSERT_TRUE(out.figure.has_value()) << c.id;
         const SceneFit fit = FitScene(*out.figure, 320, 200, 20, 30);
         ExpectInside(*out.figure, fit, 320, 200, c.id);
-        const Box b = fit.box;
+        const Bounds b = fit.box;
         // Neither direction shrinks below the least visible size.
         EXPECT_GE(b.width() * fit.sx, 30 - 1e-9) << c.id;
         EXPECT_GE(b.height() * fit.sy, 30 - 1e-9) << c.id;

@@ -27,7 +27,7 @@ std::string LineText(const FigureInput& in, double a, double b, double c)
 // not to shrink them to a dot.
 Scene Plane(std::vector<Pt> points, double least = 2)
 {
-    const Box near = RangeAround(points, 0, least);
+    const Bounds near = RangeAround(points, 0, least);
     const double size = std::max(near.width(), near.height());
     const double dx = std::max({near.left, -near.right, 0.0}), dy = std::max({near.bottom, -near.top, 0.0});
     if (std::max(dx, dy) < 2 * size) points.push_back({0, 0});
@@ -76,7 +76,7 @@ Scene LineFigure(const FigureInput& in)
     // triangle the axes cut off.
     if (b != 0) {
         const double k = -a / b;
-        const Box& r = *s.range;
+        const Bounds& r = *s.range;
         const double step = (slanted && xCut.x > 0 ? -1 : 1) * NiceLength(std::min(r.width(), r.height()) / 3);
         const Pt start{0, -c / b};
         const Pt across{step, start.y}, up{step, start.y + k * step};
@@ -148,7 +148,7 @@ Scene ParabolaFigure(const FigureInput& in)
     std::vector<Pt> points = given;
     if (a != 0) points.push_back({-b / (2 * a), c - b * b / (4 * a)});
     Scene s = Plane(points);
-    const Box r = Grown(*s.range, 3);
+    const Bounds r = Grown(*s.range, 3);
     std::vector<Pt> curve;
     for (int i = 0; i <= 400; ++i) {
         const double x = r.left + r.width() * i / 400;
@@ -213,7 +213,7 @@ Scene EllipseTangentsFigure(const FigureInput& in)
     s.paths.push_back(EllipsePath(centre, ra, rb));
     std::vector<std::string> named;
     for (const auto& t : tangents) {
-        const Box wide = Grown(*s.range, 3);
+        const Bounds wide = Grown(*s.range, 3);
         const std::vector<Pt> ends = t.size() == 2 ? ClipLine(-t[0], 1, t[1], wide) : ClipLine(1, 0, t[0], wide);
         if (ends.size() == 2) s.paths.push_back({ends, Stroke::Accent});
         named.push_back(t.size() == 2 ? "y = " + in.number(t[0]) + "x + " + in.number(t[1]) : "x = " + in.number(t[0]));

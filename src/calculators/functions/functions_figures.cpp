@@ -31,7 +31,7 @@ Scene PolynomialGraph(const FigureInput& in, const std::vector<double>& coeffici
     also.insert(also.end(), roots.begin(), roots.end());
     std::vector<Pt> points;
     for (double x : also) points.push_back({x, 0});
-    const Box wide = RangeAround(points, 0.2, least);
+    const Bounds wide = RangeAround(points, 0.2, least);
     std::vector<Pt> curve;
     double low = 0, high = 0;
     constexpr int kSteps = 400;
@@ -44,7 +44,7 @@ Scene PolynomialGraph(const FigureInput& in, const std::vector<double>& coeffici
     const double air = std::max(high - low, 1e-9 * std::max(1.0, std::fabs(high))) * 0.1;
     Scene s;
     s.kind = Scene::Kind::Graph;
-    s.range = Box{wide.left, low - air, wide.right, high + air};
+    s.range = Bounds{wide.left, low - air, wide.right, high + air};
     s.paths.push_back({curve, Stroke::Main});
     std::vector<std::string> named;
     for (size_t i = 0; i < roots.size(); ++i) {

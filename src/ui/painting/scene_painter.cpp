@@ -87,7 +87,7 @@ void DrawText(QPainter& p, const QRectF& box, const QString& text, const SceneCo
 void DrawAxes(QPainter& p, const Scene& scene, const Mapper& map, const QFontMetricsF& fm, const SceneColours& c,
               const QRectF& frame)
 {
-    const Box& b = map.fit.box;
+    const Bounds& b = map.fit.box;
     const QRectF area(map(Pt{b.left, b.top}), map(Pt{b.right, b.bottom}));
     // About one tick per 60 pixels on each axis, each axis its own step.
     double stepX = NiceStep(b.width() / std::max(1.0, area.width() / 60));
@@ -173,7 +173,7 @@ void PaintScene(QPainter& p, const Scene& scene, const QRectF& frame, const Scen
     if (scene.kind != Scene::Kind::Shape) DrawAxes(p, scene, map, fm, c, frame);
 
     // Lines and curves of a plane or graph end at its range.
-    const Box& shown = map.fit.box;
+    const Bounds& shown = map.fit.box;
     if (scene.range)
         p.setClipRect(QRectF(map(Pt{shown.left, shown.top}), map(Pt{shown.right, shown.bottom})).adjusted(-1, -1, 1, 1));
     for (const Scene::Path& path : scene.paths) {
