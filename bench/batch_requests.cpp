@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calculators/registry.h"
+#include "calculators/run.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calculators/registry.h"
+#include "calculators/run.h"
 
 namespace kolvanti {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "calculators/functions/primes.h"
 #include "calculators/registry.h"
+#include "calculators/run.h"
 
 namespace kolvanti {
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculators/run.h"
+#include "ui/apply_outcome.h"
 #include "ui/page_host.h"
 
 class QGridLayout;
@@ -18,11 +19,6 @@ class QRadioButton;
 namespace kolvanti {
 
 class WorkedView;
-
-// Puts an outcome's field texts and caption/visibility changes on the controls
-// of `page`, found by objectName; a name the page does not have is looked up in
-// `window` (a page may empty another page's answer), else skipped.
-void ApplyOutcome(QWidget& page, const Outcome& outcome, QWidget* window = nullptr);
 
 // One tab page: inputs, calculate button, answers, the mode options, formula,
 // figure and explanation, all laid out from the calculator's descriptor.
