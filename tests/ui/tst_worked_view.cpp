@@ -1,5 +1,6 @@
 // The Ratkaisu block as a user meets it: after a calculation, kept through an
 // input error, cleared by a mode switch, hidden by the setting, copied as text.
+#include <QScreen>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -65,11 +66,17 @@ private slots:
     void fitsTheBlockAtEveryScale()
     {
         // The block scrolls what it cannot show: the window keeps its size.
+        // (ctest runs this at 100 % and at 200 %.)
         CategoryWindow* w = pythagoras("3", "4");
         Settle(10);
-        QCOMPARE(w->size(), kSharedSize);
+        // Where the screen has room for it, the window keeps its shared size.
+        const QSize room = w->screen()->availableGeometry().size();
+        if (room.width() >= kSharedSize.width() && room.height() >= kSharedSize.height())
+            QCOMPARE(w->size(), kSharedSize);
         const WorkedView* view = w->currentPage()->workedView();
         QVERIFY(view->formula().lineCount() == 2);
+        // Every line is drawn whole inside the block, and the block inside the window.
+        QVERIFY(view->formula().sizeHint().width() <= view->width());
         QVERIFY(view->width() <= w->width());
     }
 
