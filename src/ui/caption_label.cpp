@@ -63,6 +63,10 @@ QString CaptionLabel::RichText(const QString& caption)
 
 int CaptionLabel::CaptionWidth(const QString& caption, const QFont& font)
 {
+    // Most captions have no subscript: their width is the plain text's, and a
+    // page measures every caption of every mode, so skip the document there.
+    if (std::none_of(caption.begin(), caption.end(), IsSubscriptDigit))
+        return QFontMetrics(font).horizontalAdvance(QString::fromStdString(WithoutMnemonics(caption.toStdString())));
     QTextDocument doc;
     Prepare(doc, font, caption);
     const QString plain = QString::fromStdString(WithoutMnemonics(caption.toStdString()));
@@ -79,11 +83,16 @@ QSize CaptionLabel::drawnSize() const
 {
     // Layouts ask often; the caption is measured once per text and font.
     if (measuredText_ != text() || measuredFont_ != font()) {
-        QTextDocument doc;
-        Prepare(doc, font(), text());
         measuredText_ = text();
         measuredFont_ = font();
-        measured_ = QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())) + 2);
+        if (std::none_of(measuredText_.begin(), measuredText_.end(), IsSubscriptDigit)) {
+            const QFontMetrics fm(font());
+            measured_ = QSize(CaptionWidth(measuredText_, font()), fm.height() + 2);
+        } else {
+            QTextDocument doc;
+            Prepare(doc, font(), text());
+            measured_ = QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())) + 2);
+        }
     }
     const QMargins m = contentsMargins();
     return measured_ + QSize(m.left() + m.right(), m.top() + m.bottom());
@@ -102,6 +111,8 @@ QSize CaptionLabel::minimumSizeHint() const
 void CaptionLabel::paintEvent(QPaintEvent* event)
 {
     if (!drawsItself()) return QLabel::paintEvent(event);
+    const QString caption = text();
+    if (std::none_of(caption.begin(), caption.end(), IsSubscriptDigit)) return paintPlain();
     QPainter p(this);
     QTextDocument doc;
     Prepare(doc, font(), text());
@@ -118,17 +129,43 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
     context.palette.setColor(QPalette::Text, colour);
     doc.documentLayout()->draw(&p, context);
 
-    // The underline stands clear below the letter and is at least as wide as
-    // an average letter, so a narrow "i" does not turn into a "j".
     const int mark = MnemonicIndex(text());
     if (mark < 0 || !style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)) return;
     QTextLayout* layout = doc.firstBlock().layout();
     if (!layout || layout->lineCount() == 0) return;
     const QTextLine line = layout->lineAt(0);
-    const qreal left = line.cursorToX(mark), right = line.cursorToX(mark + 1);
+    drawMnemonic(p, colour, line.cursorToX(mark), line.cursorToX(mark + 1), line.y() + line.ascent());
+}
+
+void CaptionLabel::paintPlain()
+{
+    QPainter p(this);
+    const QString plain = QString::fromStdString(WithoutMnemonics(text().toStdString()));
+    const QFontMetrics fm = fontMetrics();
+    const QRectF area = contentsRect();
+    const qreal width = fm.horizontalAdvance(plain);
+    const Qt::Alignment a = alignment();
+    const qreal x = a & Qt::AlignRight ? area.right() + 1 - width
+                    : a & Qt::AlignHCenter ? area.center().x() - width / 2
+                                           : area.left();
+    const qreal height = fm.height() + 2;
+    const qreal baseline = area.center().y() - height / 2 + fm.ascent();
+    const QColor colour = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
+    p.setPen(colour);
+    p.drawText(QPointF(x, baseline), plain);
+    const int mark = MnemonicIndex(text());
+    if (mark < 0 || !style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)) return;
+    drawMnemonic(p, colour, x + fm.horizontalAdvance(plain.left(mark)), x + fm.horizontalAdvance(plain.left(mark + 1)),
+                 baseline);
+}
+
+void CaptionLabel::drawMnemonic(QPainter& p, const QColor& colour, qreal left, qreal right, qreal baseline) const
+{
+    // The underline stands clear below the letter and is at least as wide as
+    // an average letter, so a narrow "i" does not turn into a "j".
     const qreal width = std::max(right - left, qreal(fontMetrics().averageCharWidth()));
     const qreal centre = (left + right) / 2;
-    const qreal below = line.y() + line.ascent() + fontMetrics().underlinePos() + 1;
+    const qreal below = baseline + fontMetrics().underlinePos() + 1;
     QPen pen(colour);
     pen.setWidthF(std::max(1.0, fontMetrics().lineWidth() * 1.0));
     p.setPen(pen);

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QPainter;
+
 namespace kolvanti {
 
 // The caption of a field. Its text stays the caption as the page describes it
@@ -25,6 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintPlain();  // a caption without subscripts, drawn without a text document
+    void drawMnemonic(QPainter& p, const QColor& colour, qreal left, qreal right, qreal baseline) const;
     bool drawsItself() const;
     QSize drawnSize() const;
 
