@@ -20,16 +20,6 @@ constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnem
 constexpr int kNarrowestTab = 5;  // average characters of text a tab keeps on a small screen
 constexpr int kSmallScreenWidth = 80;  // average characters across the smallest screen we fit
 
-// Captions wrap between words; a word wider than the tab also breaks inside,
-// so that a small screen cuts no text off.
-int TextFlags(const QFontMetrics& fm, const QString& caption, int textWidth)
-{
-    for (const QString& word : QString::fromStdString(WithoutMnemonics(caption.toStdString())).split(u' ')) {
-        if (fm.horizontalAdvance(word) > textWidth) return (kTextFlags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
-    }
-    return kTextFlags;
-}
-
 }  // namespace
 
 MultiRowTabBar::MultiRowTabBar(QWidget* parent) : QWidget(parent)
@@ -46,7 +36,7 @@ void MultiRowTabBar::setTabs(const QStringList& captions, int tabsPerRow)
 {
     captions_ = captions;
     perRow_ = std::max(1, tabsPerRow);
-    measuredWidth_ = -1;
+    forgetMeasures();
     current_ = captions_.isEmpty() ? -1 : 0;
     updateGeometry();
     update();
@@ -78,11 +68,36 @@ int MultiRowTabBar::visualRow(int index) const
 
 int MultiRowTabBar::rowHeight(int width) const
 {
-    // Layouts ask for this many times a pass; the wrapped captions are measured once per width.
-    if (width == measuredWidth_) return measuredRowHeight_;
-    measuredWidth_ = width;
-    measuredRowHeight_ = measureRowHeight(width);
-    return measuredRowHeight_;
+    const auto known = rowHeights_.constFind(width);
+    if (known != rowHeights_.constEnd()) return *known;
+    const int height = measureRowHeight(width);
+    if (rowHeights_.size() > 512) rowHeights_.clear();  // a long resize drag
+    rowHeights_.insert(width, height);
+    return height;
+}
+
+void MultiRowTabBar::forgetMeasures()
+{
+    rowHeights_.clear();
+    widestWords_.clear();
+}
+
+// Captions wrap between words; a word wider than the tab also breaks inside,
+// so that a small screen cuts no text off.
+int MultiRowTabBar::textFlags(int index, int textWidth) const
+{
+    if (widestWords_.size() != captions_.size()) {
+        const QFontMetrics fm = fontMetrics();
+        widestWords_.clear();
+        for (const QString& caption : captions_) {
+            int widest = 0;
+            for (const QString& word : QString::fromStdString(WithoutMnemonics(caption.toStdString())).split(u' '))
+                widest = std::max(widest, fm.horizontalAdvance(word));
+            widestWords_.append(widest);
+        }
+    }
+    if (widestWords_[index] > textWidth) return (kTextFlags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
+    return kTextFlags;
 }
 
 int MultiRowTabBar::measureRowHeight(int width) const
@@ -90,8 +105,9 @@ int MultiRowTabBar::measureRowHeight(int width) const
     const QFontMetrics fm = fontMetrics();
     const int textWidth = std::max(1, width / perRow_ - 2 * kPadX);
     int text = fm.height();
-    for (const QString& c : captions_) {
-        text = std::max(text, fm.boundingRect(QRect(0, 0, textWidth, 1000), TextFlags(fm, c, textWidth), c).height());
+    for (int i = 0; i < captions_.size(); ++i) {
+        text = std::max(text,
+                        fm.boundingRect(QRect(0, 0, textWidth, 1000), textFlags(i, textWidth), captions_[i]).height());
     }
     return text + 2 * kPadY;
 }
@@ -175,7 +191,7 @@ void MultiRowTabBar::paintEvent(QPaintEvent*)
         style()->drawControl(QStyle::CE_TabBarTabShape, &opt, &p, this);
         if (i == current_) p.fillRect(markerRect(opt.rect), markerColor());
         const QRect text = textRect(opt.rect);
-        const int flags = TextFlags(fontMetrics(), captions_[i], std::max(1, width() / perRow_ - 2 * kPadX));
+        const int flags = textFlags(i, std::max(1, width() / perRow_ - 2 * kPadX));
         style()->drawItemText(&p, text, flags, palette(), isEnabled(), captions_[i], QPalette::WindowText);
         if (i == current_ && hasFocus()) {
             QStyleOptionFocusRect focus;
@@ -194,7 +210,7 @@ void MultiRowTabBar::mousePressEvent(QMouseEvent* event)
 
 void MultiRowTabBar::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) measuredWidth_ = -1;
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) forgetMeasures();
     QWidget::changeEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -47,14 +49,18 @@ protected:
 private:
     int rowHeight(int width) const;
     int measureRowHeight(int width) const;
+    int textFlags(int index, int textWidth) const;
+    void forgetMeasures();
     int tabWidthFor(int widestText) const;
     QRect textRect(const QRect& tab) const;
 
     QStringList captions_;
     int perRow_ = 1;
     int current_ = -1;
-    mutable int measuredWidth_ = -1;
-    mutable int measuredRowHeight_ = 0;
+    // Layouts probe many widths a pass: row heights by width, and each
+    // caption's widest word, measured once per font.
+    mutable QHash<int, int> rowHeights_;
+    mutable QList<int> widestWords_;
 };
 
 // A strip over a framed page area; the frame is drawn so the selected tab
