@@ -81,7 +81,7 @@ void Angle(Run& r)
     const Real dot = b[2] * a[2] + ij;
     const Real lengths = lengthB * lengthA;
     Real cosine = dot / lengths;
-    r.note("cos φ", cosine);
+    r.note("cos ß", cosine);
     const Real phi = r.arcCos(cosine);
     AnswerAndCopy(r, "txtKulmaVastaus", r.radiansToAngleUnit(phi));
 }

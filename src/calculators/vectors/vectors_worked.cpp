@@ -16,15 +16,15 @@ WorkedTable VectorWorked()
                      "([txtPituusY2] − [txtPituusY1])²} [=txtPituusVastaus]"}}}},
         {"frmVektorit.cmdKulma",
          {{.mode = 0,
-           .lines = {"cos φ = \\frac{\\vec{a} · \\vec{b}}{|\\vec{a}||\\vec{b}|} = \\frac{[txtKulmaAI] · [txtKulmaBI] + "
+           .lines = {"cos ß = \\frac{\\vec{a} · \\vec{b}}{|\\vec{a}||\\vec{b}|} = \\frac{[txtKulmaAI] · [txtKulmaBI] + "
                      "[txtKulmaAJ] · [txtKulmaBJ] + [txtKulmaAK] · [txtKulmaBK]}{\\sqrt{[txtKulmaAI]² + [txtKulmaAJ]² + "
-                     "[txtKulmaAK]²} · \\sqrt{[txtKulmaBI]² + [txtKulmaBJ]² + [txtKulmaBK]²}} [=cos φ]",
-                     "φ = arccos [cos φ] [=txtKulmaVastaus]"}},
+                     "[txtKulmaAK]²} · \\sqrt{[txtKulmaBI]² + [txtKulmaBJ]² + [txtKulmaBK]²}} [=cos ß]",
+                     "ß = arccos [cos ß] [=txtKulmaVastaus]"}},
           {.mode = 1,
-           .lines = {"cos φ = \\frac{\\vec{a} · \\vec{b}}{|\\vec{a}||\\vec{b}|} = \\frac{[txtKulmaAI] · [txtKulmaBI] + "
+           .lines = {"cos ß = \\frac{\\vec{a} · \\vec{b}}{|\\vec{a}||\\vec{b}|} = \\frac{[txtKulmaAI] · [txtKulmaBI] + "
                      "[txtKulmaAJ] · [txtKulmaBJ]}{\\sqrt{[txtKulmaAI]² + [txtKulmaAJ]²} · \\sqrt{[txtKulmaBI]² + "
-                     "[txtKulmaBJ]²}} [=cos φ]",
-                     "φ = arccos [cos φ] [=txtKulmaVastaus]"}}}},
+                     "[txtKulmaBJ]²}} [=cos ß]",
+                     "ß = arccos [cos ß] [=txtKulmaVastaus]"}}}},
         {"frmVektorit.cmdTaso",
          {{.lines = {"\\vec{AB} = ([ABx], [ABy], [ABz]), \\vec{AC} = ([ACx], [ACy], [ACz]), \\vec{AD} = ([ADx], [ADy], [ADz])",
                      "\\vec{AD} = r\\vec{AB} + s\\vec{AC} tasossa xy: r [=r], s [=s]",
