@@ -1,6 +1,7 @@
 #include "ui/caption_label.h"
 
 #include "core/captions.h"
+#include "ui/ui_support.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -66,10 +67,10 @@ int CaptionLabel::CaptionWidth(const QString& caption, const QFont& font)
     // Most captions have no subscript: their width is the plain text's, and a
     // page measures every caption of every mode, so skip the document there.
     if (std::none_of(caption.begin(), caption.end(), IsSubscriptDigit))
-        return QFontMetrics(font).horizontalAdvance(QString::fromStdString(WithoutMnemonics(caption.toStdString())));
+        return QFontMetrics(font).horizontalAdvance(WithoutMnemonics(caption));
     QTextDocument doc;
     Prepare(doc, font, caption);
-    const QString plain = QString::fromStdString(WithoutMnemonics(caption.toStdString()));
+    const QString plain = WithoutMnemonics(caption);
     return std::max(int(std::ceil(doc.idealWidth())), QFontMetrics(font).horizontalAdvance(plain));
 }
 
@@ -140,7 +141,7 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
 void CaptionLabel::paintPlain()
 {
     QPainter p(this);
-    const QString plain = QString::fromStdString(WithoutMnemonics(text().toStdString()));
+    const QString plain = WithoutMnemonics(text());
     const QFontMetrics fm = fontMetrics();
     const QRectF area = contentsRect();
     const qreal width = fm.horizontalAdvance(plain);

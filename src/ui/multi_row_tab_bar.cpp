@@ -47,7 +47,7 @@ int MultiRowTabBar::rowCount() const { return (count() + perRow_ - 1) / perRow_;
 QString MultiRowTabBar::tabText(int index) const
 {
     if (index < 0 || index >= count()) return {};
-    return QString::fromStdString(WithoutMnemonics(captions_[index].toStdString()));
+    return WithoutMnemonics(captions_[index]);
 }
 
 void MultiRowTabBar::setCurrentIndex(int index)
@@ -91,7 +91,7 @@ int MultiRowTabBar::textFlags(int index, int textWidth) const
         widestWords_.clear();
         for (const QString& caption : captions_) {
             int widest = 0;
-            for (const QString& word : QString::fromStdString(WithoutMnemonics(caption.toStdString())).split(u' '))
+            for (const QString& word : WithoutMnemonics(caption).split(u' '))
                 widest = std::max(widest, fm.horizontalAdvance(word));
             widestWords_.append(widest);
         }

@@ -7,7 +7,15 @@
 #include <cmath>
 #include <utility>
 
+#include "core/captions.h"
+
 namespace kolvanti {
+
+// A caption as shown: "&Laske" reads "Laske", "&&" one "&".
+inline QString WithoutMnemonics(const QString& caption)
+{
+    return QString::fromStdString(WithoutMnemonics(caption.toStdString()));
+}
 
 // Controls that form an array are named by element: "fraKaava(4)", "optLeikepoyta(1)".
 inline QString ElementName(const QString& array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }
