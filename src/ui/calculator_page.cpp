@@ -21,6 +21,7 @@
 #include "ui/page_names.h"
 #include "ui/ui_support.h"
 #include "ui/worked_view.h"
+#include "ui/wrapped_label.h"
 
 namespace kolvanti {
 
@@ -330,9 +331,8 @@ QGroupBox* CalculatorPage::buildExplanationFrame()
     frame->setObjectName(Element("fraSeloste", calculator_.explanationFrame));
     auto* box = new QVBoxLayout(frame);
     for (const std::string& text : calculator_.explanations) {
-        auto* label = new QLabel(Q(text), frame);
+        auto* label = new WrappedLabel(Q(text), frame);
         label->setObjectName(QStringLiteral("lblSeloste"));
-        label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
         box->addWidget(label);
     }
