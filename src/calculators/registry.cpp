@@ -8,7 +8,11 @@
 #include "calculators/solids/solids.h"
 #include "calculators/triangles/triangles.h"
 #include "calculators/vectors/vectors.h"
-#include "calculators/worked.h"
+#include "calculators/worked_tables.h"
+
+#include <cstdlib>
+#include <iterator>
+#include <mutex>
 
 namespace kolvanti {
 
@@ -52,24 +56,77 @@ const Category* FindCategory(std::string_view window)
     return nullptr;
 }
 
+namespace {
+
+// One subject per window, in window order.
+struct Subject {
+    std::vector<Calculator> (*calculators)();
+    WorkedTable (*worked)();
+};
+constexpr Subject kSubjects[] = {
+    {TriangleCalculators, TriangleWorked},   {CircleCalculators, CircleWorked},
+    {PolygonCalculators, PolygonWorked},     {AnalyticGeometryCalculators, AnalyticGeometryWorked},
+    {SolidCalculators, SolidWorked},         {PolyhedronCalculators, PolyhedronWorked},
+    {VectorCalculators, VectorWorked},       {FunctionCalculators, FunctionWorked},
+};
+constexpr size_t kSubjectCount = std::size(kSubjects);
+
+// Every page has its slot from the start, so addresses never change; a window's
+// pages are described when first asked for. A start describes one window's
+// pages, not all 52.
+struct Slots {
+    std::vector<Calculator> all;
+    size_t first[kSubjectCount + 1] = {};
+    std::once_flag described[kSubjectCount];
+
+    Slots()
+    {
+        for (size_t i = 0; i < kSubjectCount; ++i) first[i + 1] = first[i] + Categories()[i].tabCaptions.size();
+        all.resize(first[kSubjectCount]);
+    }
+};
+
+Slots& TheSlots()
+{
+    static Slots slots;
+    return slots;
+}
+
+void Describe(Slots& slots, size_t subject)
+{
+    std::call_once(slots.described[subject], [&] {
+        std::vector<Calculator> pages = kSubjects[subject].calculators();
+        const WorkedTable worked = kSubjects[subject].worked();
+        const Category& category = Categories()[subject];
+        // The strip's captions fix each window's page count.
+        if (pages.size() != slots.first[subject + 1] - slots.first[subject]) std::abort();
+        for (size_t i = 0; i < pages.size(); ++i) {
+            Calculator& c = pages[i];
+            if (c.window != category.window) std::abort();
+            // Each page reports errors in its window's words.
+            c.errorWording = category.errorWording;
+            for (const auto& [page, cases] : worked) {
+                if (page == c.id()) c.worked = cases;
+            }
+            slots.all[slots.first[subject] + i] = std::move(c);
+        }
+    });
+}
+
+// The subject of a window, or kSubjectCount for none.
+size_t SubjectOf(std::string_view window)
+{
+    const Category* category = FindCategory(window);
+    return category ? static_cast<size_t>(category->index) : kSubjectCount;
+}
+
+}  // namespace
+
 const std::vector<Calculator>& Registry()
 {
-    // Each subject adds its calculators here, in window and tab order.
-    static const std::vector<Calculator> all = [] {
-        std::vector<Calculator> v;
-        for (auto&& part : {TriangleCalculators(), CircleCalculators(), PolygonCalculators(),
-                            AnalyticGeometryCalculators(), SolidCalculators(), PolyhedronCalculators(),
-                            VectorCalculators(), FunctionCalculators()}) {
-            v.insert(v.end(), part.begin(), part.end());
-        }
-        // Each page reports errors in its window's words.
-        for (Calculator& c : v) {
-            if (const Category* category = FindCategory(c.window)) c.errorWording = category->errorWording;
-            c.worked = WorkedCasesOf(c.id());
-        }
-        return v;
-    }();
-    return all;
+    Slots& slots = TheSlots();
+    for (size_t i = 0; i < kSubjectCount; ++i) Describe(slots, i);
+    return slots.all;
 }
 
 const Calculator* FindCalculator(std::string_view id)
@@ -79,8 +136,8 @@ const Calculator* FindCalculator(std::string_view id)
     if (dot == std::string_view::npos) return nullptr;
     const std::string_view window = id.substr(0, dot);
     const std::string_view button = id.substr(dot + 1);
-    for (const Calculator& c : Registry()) {
-        if (c.window == window && c.button == button) return &c;
+    for (const Calculator* c : CalculatorsOf(window)) {
+        if (c->button == button) return c;
     }
     return nullptr;
 }
@@ -88,9 +145,11 @@ const Calculator* FindCalculator(std::string_view id)
 std::vector<const Calculator*> CalculatorsOf(std::string_view window)
 {
     std::vector<const Calculator*> out;
-    for (const Calculator& c : Registry()) {
-        if (c.window == window) out.push_back(&c);
-    }
+    const size_t subject = SubjectOf(window);
+    if (subject == kSubjectCount) return out;
+    Slots& slots = TheSlots();
+    Describe(slots, subject);
+    for (size_t i = slots.first[subject]; i < slots.first[subject + 1]; ++i) out.push_back(&slots.all[i]);
     return out;
 }
 

@@ -180,20 +180,4 @@ std::string JoinWorked(const std::vector<WorkedLine>& lines, bool latex)
     return text;
 }
 
-std::vector<WorkedCase> WorkedCasesOf(std::string_view id)
-{
-    static const WorkedTable all = [] {
-        WorkedTable v;
-        for (auto&& part : {TriangleWorked(), CircleWorked(), PolygonWorked(), AnalyticGeometryWorked(),
-                            SolidWorked(), PolyhedronWorked(), VectorWorked(), FunctionWorked()}) {
-            v.insert(v.end(), part.begin(), part.end());
-        }
-        return v;
-    }();
-    for (const auto& [page, cases] : all) {
-        if (page == id) return cases;
-    }
-    return {};
-}
-
 }  // namespace kolvanti

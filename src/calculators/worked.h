@@ -37,9 +37,6 @@ std::string WorkedLatex(std::string_view markup, const NumberFormat& format);
 // Lines joined for the clipboard: CR LF between them.
 std::string JoinWorked(const std::vector<WorkedLine>& lines, bool latex);
 
-// The templates of every page, by page id; the registry attaches them.
-std::vector<WorkedCase> WorkedCasesOf(std::string_view id);
-
 }  // namespace kolvanti
 
 namespace kolvanti {
