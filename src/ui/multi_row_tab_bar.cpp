@@ -79,24 +79,31 @@ int MultiRowTabBar::rowHeight(int width) const
 void MultiRowTabBar::forgetMeasures()
 {
     rowHeights_.clear();
-    widestWords_.clear();
+    widths_.clear();
+}
+
+const QList<MultiRowTabBar::CaptionWidths>& MultiRowTabBar::captionWidths() const
+{
+    if (widths_.size() != captions_.size()) {
+        const QFontMetrics fm = fontMetrics();
+        widths_.clear();
+        for (const QString& caption : captions_) {
+            const QString text = WithoutMnemonics(caption);
+            int widest = 0;
+            for (const QString& word : text.split(u' ')) widest = std::max(widest, fm.horizontalAdvance(word));
+            widths_.append({fm.horizontalAdvance(text), widest});
+        }
+    }
+    return widths_;
 }
 
 // Captions wrap between words; a word wider than the tab also breaks inside,
 // so that a small screen cuts no text off.
 int MultiRowTabBar::textFlags(int index, int textWidth) const
 {
-    if (widestWords_.size() != captions_.size()) {
-        const QFontMetrics fm = fontMetrics();
-        widestWords_.clear();
-        for (const QString& caption : captions_) {
-            int widest = 0;
-            for (const QString& word : WithoutMnemonics(caption).split(u' '))
-                widest = std::max(widest, fm.horizontalAdvance(word));
-            widestWords_.append(widest);
-        }
-    }
-    if (widestWords_[index] > textWidth) return (kTextFlags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
+    const CaptionWidths& widths = captionWidths()[index];
+    if (widths.line < textWidth) return kTextFlags & ~Qt::TextWordWrap;  // whole pixels: keep clear of the edge
+    if (widths.widestWord > textWidth) return (kTextFlags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
     return kTextFlags;
 }
 
@@ -106,6 +113,8 @@ int MultiRowTabBar::measureRowHeight(int width) const
     const int textWidth = std::max(1, width / perRow_ - 2 * kPadX);
     int text = fm.height();
     for (int i = 0; i < captions_.size(); ++i) {
+        // A caption on one line is one line high; only wrapped ones are laid out.
+        if (captionWidths()[i].line < textWidth) continue;
         text = std::max(text,
                         fm.boundingRect(QRect(0, 0, textWidth, 1000), textFlags(i, textWidth), captions_[i]).height());
     }
@@ -139,9 +148,7 @@ QSize MultiRowTabBar::sizeHint() const
     // Preferred: long captions take at most two lines.
     const QFontMetrics fm = fontMetrics();
     int widest = 0;
-    for (const QString& c : captions_) {
-        widest = std::max(widest, fm.size(Qt::TextShowMnemonic, c).width() / 2 + fm.averageCharWidth() * 4);
-    }
+    for (const CaptionWidths& c : captionWidths()) widest = std::max(widest, c.line / 2 + fm.averageCharWidth() * 4);
     const int w = perRow_ * tabWidthFor(widest);
     return {w, heightForWidth(w)};
 }

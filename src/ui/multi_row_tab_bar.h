@@ -47,6 +47,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct CaptionWidths {
+        int line;        // the whole caption on one line
+        int widestWord;
+    };
+
+    const QList<CaptionWidths>& captionWidths() const;
     int rowHeight(int width) const;
     int measureRowHeight(int width) const;
     int textFlags(int index, int textWidth) const;
@@ -58,9 +64,9 @@ private:
     int perRow_ = 1;
     int current_ = -1;
     // Layouts probe many widths a pass: row heights by width, and each
-    // caption's widest word, measured once per font.
+    // caption's widths, measured once per font.
     mutable QHash<int, int> rowHeights_;
-    mutable QList<int> widestWords_;
+    mutable QList<CaptionWidths> widths_;
 };
 
 // A strip over a framed page area; the frame is drawn so the selected tab
