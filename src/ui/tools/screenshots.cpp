@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "calculators/figure_samples.h"
 #include "calculators/registry.h"
 #include "calculators/worked.h"
 #include "ui/about_dialog.h"
@@ -41,79 +42,37 @@ struct Sample {
 };
 
 const Sample kSamples[] = {
-    {"frmAnalyyttinenGeometria", 5, "two_tangents", {"1", "4", "0", "0", "-4", "0", "2"}},
-    {"frmAnalyyttinenGeometria", 5, "one_tangent", {"1", "4", "0", "0", "-4", "0", "1"}},
-    {"frmAnalyyttinenGeometria", 5, "vertical_tangent", {"1", "4", "0", "0", "-4", "2", "0"}},
     {"frmAnalyyttinenGeometria", 6, "signs", {"1", "2", "3", "1", "5", "0"}},
-    {"frmFunktiot", 2, "three_roots", {"1", "-6", "11", "-6"}},
-    {"frmFunktiot", 2, "one_root", {"1", "0", "1", "1"}},
-    // Figures drawn to scale: a typical case, a thin one and a large one where they differ.
-    {"frmKolmiot", 0, "typical", {"3", "4"}},
-    {"frmKolmiot", 0, "thin", {"100", "0,5"}},
-    {"frmKolmiot", 0, "large", {"3E+12", "4E+12"}},
-    {"frmKolmiot", 1, "typical", {"60", "3", "4"}},
-    {"frmKolmiot", 1, "thin", {"179", "5", "4"}},
-    {"frmKolmiot", 1, "angle", {"2", "3", "4"}, 1},
-    {"frmKolmiot", 2, "typical", {"50", "60", "4"}},
-    {"frmKolmiot", 2, "thin", {"1", "2", "3"}},
-    {"frmKolmiot", 3, "typical", {"3", "4", "150"}},
-    {"frmKolmiot", 3, "height", {"3", "2"}, 1},
-    {"frmKolmiot", 4, "typical", {"2"}},
-    {"frmKolmiot", 5, "typical", {"35", "2"}},
-    {"frmKolmiot", 5, "thin", {"89,5", "1"}},
-    {"frmKolmiot", 6, "typical", {"4", "3", "2"}},
-    {"frmKolmiot", 6, "thin", {"1,999", "1", "1"}},
-    {"frmYmpyrat", 0, "typical", {"2"}},
-    {"frmYmpyrat", 1, "typical", {"3", "120"}},
-    {"frmYmpyrat", 1, "reflex", {"3", "300"}},
-    {"frmYmpyrat", 2, "typical", {"3", "1"}},
-    {"frmYmpyrat", 2, "large", {"3", "5"}},
-    {"frmYmpyrat", 3, "typical", {"5", "2"}},
-    {"frmYmpyrat", 3, "thin", {"1000", "1"}},
-    {"frmYmpyrat", 4, "typical", {"3", "4", "5"}},
-    {"frmYmpyrat", 4, "thin", {"1", "1", "1,99"}},
-    {"frmYmpyrat", 5, "typical", {"2", "6"}},
-    {"frmYmpyrat", 6, "typical", {"1", "5"}},
-    {"frmYmpyrat", 6, "many", {"1", "100"}},
-    {"frmMonikulmiot", 0, "typical", {"4", "3", "60"}},
-    {"frmMonikulmiot", 0, "height", {"4", "2"}, 1},
-    {"frmMonikulmiot", 1, "typical", {"6", "3", "2"}},
-    {"frmMonikulmiot", 2, "typical", {"70", "5", "4"}},
-    {"frmMonikulmiot", 3, "typical", {"7", "2"}},
-    {"frmMonikulmiot", 3, "triangle", {"3", "2"}},
-    {"frmAnalyyttinenGeometria", 0, "typical", {"2", "-1", "4"}},
-    {"frmAnalyyttinenGeometria", 0, "vertical", {"1", "0", "-2"}},
-    {"frmAnalyyttinenGeometria", 0, "large", {"1", "1", "-1000"}},
-    {"frmAnalyyttinenGeometria", 1, "typical", {"1", "-1", "0", "1", "2", "-3"}},
-    {"frmAnalyyttinenGeometria", 1, "parallel", {"1", "-1", "0", "2", "-2", "5"}},
-    {"frmAnalyyttinenGeometria", 2, "typical", {"1", "2", "-4", "3", "3"}},
-    {"frmAnalyyttinenGeometria", 3, "typical", {"-1", "4", "1", "0", "3", "8"}},
-    {"frmAnalyyttinenGeometria", 3, "vertex", {"1", "-2", "3", "2"}, 1},
-    {"frmAnalyyttinenGeometria", 4, "typical", {"1", "4", "-2", "8", "-11"}},
-    {"frmAnalyyttinenGeometria", 5, "inside", {"1", "1", "0", "0", "-4", "0", "0"}},
-    {"frmFunktiot", 1, "typical", {"1", "-5", "6"}},
-    {"frmFunktiot", 1, "no_roots", {"1", "0", "1"}},
-    {"frmFunktiot", 1, "double", {"1", "-2", "1"}},
-    {"frmFunktiot", 1, "large", {"1", "-1000", "1"}},
-    {"frmFunktiot", 3, "typical", {"1", "1", "3", "1", "-1", "1"}},
-    {"frmFunktiot", 3, "parallel", {"1", "1", "1", "2", "2", "5"}},
 };
+
+void SaveSample(CategoryWindow& window, const QDir& dir, int tab, const QString& sampleName,
+                const QStringList& texts, int mode)
+{
+    window.calculatorStrip()->setCurrentIndex(tab);
+    CalculatorPage* page = window.currentPage();
+    page->selectMode(mode);
+    const auto& inputs = page->calculator().inputs;
+    for (int i = 0; i < texts.size() && i < int(inputs.size()); ++i)
+        page->findChild<QLineEdit*>(QString::fromStdString(inputs[size_t(i)].name))->setText(texts[i]);
+    page->calculate();
+    const QString name = QString("%1_%2_%3").arg(window.objectName()).arg(tab).arg(sampleName);
+    Save(window, dir, name);
+    if (auto* figure = page->findChild<QWidget*>(kFigureView)) figure->grab().save(dir.filePath(name + "_kuvio.png"));
+    page->selectMode(0);  // back to the fixed figure for the pictures that follow
+}
 
 void SaveSamples(CategoryWindow& window, const QDir& dir)
 {
-    for (const Sample& sample : kSamples) {
-        if (window.objectName() != sample.window) continue;
-        window.calculatorStrip()->setCurrentIndex(sample.tab);
-        CalculatorPage* page = window.currentPage();
-        page->selectMode(sample.mode);
-        const auto& inputs = page->calculator().inputs;
-        for (int i = 0; i < sample.inputs.size() && i < int(inputs.size()); ++i)
-            page->findChild<QLineEdit*>(QString::fromStdString(inputs[size_t(i)].name))->setText(sample.inputs[i]);
-        page->calculate();
-        const QString name = QString("%1_%2_%3").arg(window.objectName()).arg(sample.tab).arg(sample.name);
-        Save(window, dir, name);
-        if (auto* figure = page->findChild<QWidget*>(kFigureView)) figure->grab().save(dir.filePath(name + "_kuvio.png"));
-        page->selectMode(0);  // back to the fixed figure for the pictures that follow
+    for (const Sample& sample : kSamples)
+        if (window.objectName() == sample.window)
+            SaveSample(window, dir, sample.tab, sample.name, sample.inputs, sample.mode);
+    // The figures drawn to scale: a typical case, a thin one and a large one.
+    for (const FigureSample& sample : FigureSamples()) {
+        const Calculator* page = FindCalculator(sample.page);
+        if (!page || window.objectName() != QString::fromStdString(page->window)) continue;
+        QStringList texts;
+        for (const std::string& text : sample.inputs) texts << QString::fromStdString(text);
+        SaveSample(window, dir, page->tab, QString::fromStdString(sample.name), texts, sample.mode);
     }
 }
 
