@@ -1,5 +1,8 @@
 #include "ui/painting/scene_painter.h"
 
+#include "ui/painting/figure_text.h"
+#include "ui/painting/label_placement.h"
+
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
@@ -61,10 +64,8 @@ QString TickText(double v, double step, const std::string& decimalSign)
 }
 
 // The text's rectangle beside `at`, pushed off in `direction` and kept in `frame`.
-QRectF TextBox(const QFontMetricsF& fm, const QString& text, QPointF at, QPointF direction, double gap,
-               const QRectF& frame)
+QRectF BoxBeside(QSizeF size, QPointF at, QPointF direction, double gap, const QRectF& frame)
 {
-    const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
     const double push = (direction.isNull() ? 0 : gap) + std::fabs(direction.x()) * size.width() / 2 +
                         std::fabs(direction.y()) * size.height() / 2;
     QRectF box(QPointF(0, 0), size);
@@ -75,56 +76,89 @@ QRectF TextBox(const QFontMetricsF& fm, const QString& text, QPointF at, QPointF
     return box;
 }
 
-void DrawText(QPainter& p, const QRectF& box, const QString& text, const SceneColours& c)
+void DrawText(QPainter& p, const PlacedText& t, const QFont& font, const SceneColours& c)
 {
+    if (t.leader) {
+        p.setPen(QPen(c.ink, 0.8));
+        p.drawLine(*t.leader);
+    }
     QColor behind = c.background;
     behind.setAlpha(200);
-    p.fillRect(box, behind);
+    p.fillRect(t.box, behind);
     p.setPen(c.ink);
-    p.drawText(box, Qt::AlignCenter, text);
+    FigureText(t.text, font, p.device()).draw(p, t.box);
 }
 
-void DrawAxes(QPainter& p, const Scene& scene, const Mapper& map, const QFontMetricsF& fm, const SceneColours& c,
-              const QRectF& frame)
+// The axes' steps: about one tick per 60 pixels across and 45 up, wider where
+// their numbers would not fit between the ticks; one step on both axes of a plane.
+void ChooseSteps(SceneLayout& layout, const Scene& scene, const QFontMetricsF& fm)
 {
-    const Bounds& b = map.fit.box;
-    const QRectF area(map(Pt{b.left, b.top}), map(Pt{b.right, b.bottom}));
-    // About one tick per 60 pixels on each axis, each axis its own step.
-    double stepX = NiceStep(b.width() / std::max(1.0, area.width() / 60));
-    double stepY = NiceStep(b.height() / std::max(1.0, area.height() / 45));
+    const Bounds& b = layout.fit.box;
+    auto widest = [&](double step, double from, double to) {
+        double w = 0;
+        for (double v = std::ceil(from / step) * step; v <= to; v += step)
+            w = std::max(w, fm.horizontalAdvance(TickText(v, step, scene.decimalSign)));
+        return w;
+    };
+    double stepX = NiceStep(b.width() / std::max(1.0, layout.area.width() / 60));
+    double stepY = NiceStep(b.height() / std::max(1.0, layout.area.height() / 45));
+    for (int i = 0; i < 8 && stepX * layout.fit.sx < widest(stepX, b.left, b.right) + fm.height(); ++i)
+        stepX = NiceStep(stepX * 1.5);
+    for (int i = 0; i < 8 && stepY * layout.fit.sy < 1.8 * fm.height(); ++i) stepY = NiceStep(stepY * 1.5);
     if (scene.kind == Scene::Kind::Plane) stepX = stepY = std::max(stepX, stepY);  // one unit, one step
-    const double axisY = std::clamp(0.0, b.bottom, b.top);
-    const double axisX = std::clamp(0.0, b.left, b.right);
+    layout.stepX = stepX;
+    layout.stepY = stepY;
+}
+
+// The tick numbers and the axes' names, each left out where it would cover
+// one already there or a marked point.
+void PlaceAxisTexts(SceneLayout& layout, const Scene& scene, const Mapper& map, const QFont& font,
+                    QPaintDevice* device, const QRectF& frame, LabelPlacer& placer)
+{
+    const Bounds& b = layout.fit.box;
+    auto add = [&](const QString& text, QPointF at, QPointF direction, double gap) {
+        const QRectF box = BoxBeside(FigureText(text, font, device).size(), at, direction, gap, frame);
+        if (placer.collides(box)) return;
+        placer.addFixed(box);
+        layout.texts.push_back({text, box, true, std::nullopt});
+    };
+    const double tick = 3;
+    for (double x = std::ceil(b.left / layout.stepX) * layout.stepX; x <= b.right; x += layout.stepX) {
+        if (std::fabs(x - layout.axisX) < layout.stepX / 2 && layout.axisX == 0) continue;  // the origin
+        add(TickText(x, layout.stepX, scene.decimalSign), map(Pt{x, layout.axisY}), QPointF(0, 1), tick + 1);
+    }
+    for (double y = std::ceil(b.bottom / layout.stepY) * layout.stepY; y <= b.top; y += layout.stepY) {
+        if (std::fabs(y - layout.axisY) < layout.stepY / 2 && layout.axisY == 0) continue;
+        add(TickText(y, layout.stepY, scene.decimalSign), map(Pt{layout.axisX, y}), QPointF(-1, 0), tick + 1);
+    }
+    add(QStringLiteral("x"), map(Pt{b.right, layout.axisY}), QPointF(-0.6, -1), 2);
+    add(QStringLiteral("y"), map(Pt{layout.axisX, b.top}), QPointF(1, 0.6), 2);
+}
+
+void DrawAxes(QPainter& p, const SceneLayout& layout, const Mapper& map, const SceneColours& c)
+{
+    const Bounds& b = layout.fit.box;
+    const double stepX = layout.stepX, stepY = layout.stepY;
     p.setPen(QPen(c.grid, 1));
     for (double x = std::ceil(b.left / stepX) * stepX; x <= b.right; x += stepX)
         p.drawLine(map(Pt{x, b.bottom}), map(Pt{x, b.top}));
     for (double y = std::ceil(b.bottom / stepY) * stepY; y <= b.top; y += stepY)
         p.drawLine(map(Pt{b.left, y}), map(Pt{b.right, y}));
-    QPen axis(c.ink, 1.2);
-    p.setPen(axis);
-    p.drawLine(map(Pt{b.left, axisY}), map(Pt{b.right, axisY}));
-    p.drawLine(map(Pt{axisX, b.bottom}), map(Pt{axisX, b.top}));
-    // Ticks with their numbers; the origin's own number is left out where the axes cross.
+    p.setPen(QPen(c.ink, 1.2));
+    p.drawLine(map(Pt{b.left, layout.axisY}), map(Pt{b.right, layout.axisY}));
+    p.drawLine(map(Pt{layout.axisX, b.bottom}), map(Pt{layout.axisX, b.top}));
     const double tick = 3;
     for (double x = std::ceil(b.left / stepX) * stepX; x <= b.right; x += stepX) {
-        const QPointF at = map(Pt{x, axisY});
-        p.setPen(axis);
+        const QPointF at = map(Pt{x, layout.axisY});
         p.drawLine(at + QPointF(0, -tick), at + QPointF(0, tick));
-        if (std::fabs(x - axisX) < stepX / 2 && axisX == 0) continue;
-        const QString text = TickText(x, stepX, scene.decimalSign);
-        DrawText(p, TextBox(fm, text, at, QPointF(0, 1), tick + 1, frame), text, c);
     }
     for (double y = std::ceil(b.bottom / stepY) * stepY; y <= b.top; y += stepY) {
-        const QPointF at = map(Pt{axisX, y});
-        p.setPen(axis);
+        const QPointF at = map(Pt{layout.axisX, y});
         p.drawLine(at + QPointF(-tick, 0), at + QPointF(tick, 0));
-        if (std::fabs(y - axisY) < stepY / 2 && axisY == 0) continue;
-        const QString text = TickText(y, stepY, scene.decimalSign);
-        DrawText(p, TextBox(fm, text, at, QPointF(-1, 0), tick + 1, frame), text, c);
     }
-    DrawText(p, TextBox(fm, "x", map(Pt{b.right, axisY}), QPointF(-0.6, -1), 2, frame), "x", c);
-    DrawText(p, TextBox(fm, "y", map(Pt{axisX, b.top}), QPointF(1, 0.6), 2, frame), "y", c);
 }
+
+constexpr double kDotRadius = 3.2;
 
 }  // namespace
 
@@ -152,13 +186,100 @@ SceneSpacing SpacingFor(const Scene& scene, const QFont& font, const QSizeF& fra
 {
     const QFontMetricsF fm(font);
     double widest = 0;
-    for (const auto& l : scene.labels) widest = std::max(widest, fm.horizontalAdvance(Q(l.text)));
-    for (const auto& m : scene.marks) widest = std::max(widest, fm.horizontalAdvance(Q(m.text)));
-    for (const auto& a : scene.angles) widest = std::max(widest, fm.horizontalAdvance(Q(a.text)) / 2);
+    auto width = [&](const std::string& text) { return FigureText(Q(text), font).size().width(); };
+    for (const auto& l : scene.labels) widest = std::max(widest, width(l.text));
+    for (const auto& m : scene.marks) widest = std::max(widest, width(m.text));
+    for (const auto& a : scene.angles) widest = std::max(widest, width(a.text) / 2);
     double margin = std::max(widest * 0.75, 1.5 * fm.height());
     if (scene.range) margin = fm.height();  // planes and graphs have their range's own air
     margin = std::min(margin, 0.3 * std::min(frame.width(), frame.height()));
     return {margin, 2.5 * fm.height()};
+}
+
+SceneLayout LayOutScene(const Scene& scene, const QRectF& frame, const QFont& font, QPaintDevice* device)
+{
+    SceneLayout layout;
+    const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    const SceneSpacing spacing = SpacingFor(scene, font, frame.size());
+    layout.fit = FitScene(scene, frame.width(), frame.height(), spacing.margin, spacing.thinnest);
+    layout.origin = frame.topLeft();
+    const Mapper map{layout.fit, layout.origin};
+    const Bounds& b = layout.fit.box;
+    LabelPlacer placer(frame);
+    if (scene.range) {
+        layout.area = QRectF(map(Pt{b.left, b.top}), map(Pt{b.right, b.bottom}));
+        placer.setClip(layout.area.adjusted(-1, -1, 1, 1));
+    }
+
+    for (const Scene::Path& path : scene.paths) {
+        QPolygonF line;
+        for (Pt q : path.points) line << map(q);
+        placer.addLine(line, path.closed);
+        layout.paths.push_back(line);
+    }
+    // The angles' arcs, and where each text goes: out along the middle of the angle.
+    const double radius = 1.4 * fm.height();
+    struct Wish {
+        QString text;
+        QPointF at, direction;
+        double gap;
+    };
+    std::vector<Wish> wishes;
+    for (const Scene::Angle& a : scene.angles) {
+        const QPointF v = map(a.vertex);
+        const QPointF u1 = map.direction({std::cos(a.from), std::sin(a.from)});
+        const QPointF u2 = map.direction({std::cos(a.from + a.sweep), std::sin(a.from + a.sweep)});
+        QPointF middle = u1 + u2;
+        QPolygonF arc;
+        if (a.right) {
+            const double side = 0.55 * radius;
+            arc << v + u1 * side << v + (u1 + u2) * side << v + u2 * side;
+        } else {
+            // Screen angles of the arms; y points down, so the model's
+            // counter-clockwise turn is a clockwise one here.
+            const double t1 = std::atan2(u1.y(), u1.x());
+            const double turn = -std::fmod(t1 - std::atan2(u2.y(), u2.x()) + 4 * M_PI, 2 * M_PI);
+            for (int i = 0; i <= 24; ++i) {
+                const double t = t1 + turn * i / 24;
+                arc << v + QPointF(std::cos(t), std::sin(t)) * radius;
+            }
+            const double tm = t1 + turn / 2;
+            middle = QPointF(std::cos(tm), std::sin(tm));
+        }
+        placer.addLine(arc);
+        layout.angles.push_back(arc);
+        if (a.text.empty()) continue;
+        const double length = std::hypot(middle.x(), middle.y());
+        if (length > 0) middle /= length;
+        wishes.push_back({Q(a.text), v + middle * radius, middle, 2});
+    }
+    for (const Scene::Mark& m : scene.marks) {
+        placer.addDot(map(m.at), kDotRadius + 1);
+        if (!m.text.empty()) wishes.push_back({Q(m.text), map(m.at), map.direction(m.away), 5});
+    }
+    for (const Scene::Label& l : scene.labels)
+        wishes.push_back({Q(l.text), map(l.at), map.direction(l.away), 4});
+
+    if (scene.kind != Scene::Kind::Shape) {
+        layout.axisY = std::clamp(0.0, b.bottom, b.top);
+        layout.axisX = std::clamp(0.0, b.left, b.right);
+        ChooseSteps(layout, scene, fm);
+        placer.addLine({map(Pt{b.left, layout.axisY}), map(Pt{b.right, layout.axisY})});
+        placer.addLine({map(Pt{layout.axisX, b.bottom}), map(Pt{layout.axisX, b.top})});
+        PlaceAxisTexts(layout, scene, map, font, device, frame, placer);
+    }
+    std::vector<QRectF> placed;
+    for (const Wish& w : wishes) {
+        const LabelPlacer::Placed where =
+            placer.place(FigureText(w.text, font, device).size(), w.at, w.direction, w.gap);
+        layout.texts.push_back({w.text, where.box, false, where.leader});
+        placed.push_back(where.box);
+    }
+    // An axis number gives way to a text of the figure that found no other room.
+    std::erase_if(layout.texts, [&](const PlacedText& t) {
+        return t.axis && std::any_of(placed.begin(), placed.end(), [&](const QRectF& r) { return r.intersects(t.box); });
+    });
+    return layout;
 }
 
 void PaintScene(QPainter& p, const Scene& scene, const QRectF& frame, const SceneColours& c, const QFont& font)
@@ -166,21 +287,18 @@ void PaintScene(QPainter& p, const Scene& scene, const QRectF& frame, const Scen
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font);
-    const QFontMetricsF fm(font);
-    const SceneSpacing spacing = SpacingFor(scene, font, frame.size());
-    const Mapper map{FitScene(scene, frame.width(), frame.height(), spacing.margin, spacing.thinnest),
-                     frame.topLeft()};
-    if (scene.kind != Scene::Kind::Shape) DrawAxes(p, scene, map, fm, c, frame);
+    const SceneLayout layout = LayOutScene(scene, frame, font, p.device());
+    const Mapper map{layout.fit, layout.origin};
+    if (scene.kind != Scene::Kind::Shape) DrawAxes(p, layout, map, c);
 
     // Lines and curves of a plane or graph end at its range.
-    const Bounds& shown = map.fit.box;
-    if (scene.range)
-        p.setClipRect(QRectF(map(Pt{shown.left, shown.top}), map(Pt{shown.right, shown.bottom})).adjusted(-1, -1, 1, 1));
-    for (const Scene::Path& path : scene.paths) {
-        if (path.points.size() < 2) continue;
+    if (scene.range) p.setClipRect(layout.area.adjusted(-1, -1, 1, 1));
+    for (size_t i = 0; i < scene.paths.size(); ++i) {
+        const Scene::Path& path = scene.paths[i];
+        const QPolygonF& line = layout.paths[i];
+        if (line.size() < 2) continue;
         QPainterPath shape;
-        shape.moveTo(map(path.points.front()));
-        for (size_t i = 1; i < path.points.size(); ++i) shape.lineTo(map(path.points[i]));
+        shape.addPolygon(line);
         if (path.closed) shape.closeSubpath();
         if (path.filled) {
             QColor fill = c.accent;
@@ -195,51 +313,14 @@ void PaintScene(QPainter& p, const Scene& scene, const QRectF& frame, const Scen
     }
     p.setClipping(false);
 
-    const double radius = 1.4 * fm.height();
-    for (const Scene::Angle& a : scene.angles) {
-        const QPointF v = map(a.vertex);
-        const QPointF u1 = map.direction({std::cos(a.from), std::sin(a.from)});
-        const QPointF u2 = map.direction({std::cos(a.from + a.sweep), std::sin(a.from + a.sweep)});
-        p.setPen(QPen(c.ink, 1.1));
-        p.setBrush(Qt::NoBrush);
-        QPointF middle = u1 + u2;
-        if (a.right) {
-            const double side = 0.55 * radius;
-            p.drawPolyline(QPolygonF({v + u1 * side, v + (u1 + u2) * side, v + u2 * side}));
-        } else {
-            // Screen angles of the arms; y points down, so the model's
-            // counter-clockwise turn is a clockwise one here.
-            const double t1 = std::atan2(u1.y(), u1.x());
-            const double turn = -std::fmod(t1 - std::atan2(u2.y(), u2.x()) + 4 * M_PI, 2 * M_PI);
-            QPolygonF arc;
-            for (int i = 0; i <= 24; ++i) {
-                const double t = t1 + turn * i / 24;
-                arc << v + QPointF(std::cos(t), std::sin(t)) * radius;
-            }
-            p.drawPolyline(arc);
-            const double tm = t1 + turn / 2;
-            middle = QPointF(std::cos(tm), std::sin(tm));
-        }
-        if (a.text.empty()) continue;
-        const double length = std::hypot(middle.x(), middle.y());
-        if (length > 0) middle /= length;
-        const QString text = Q(a.text);
-        DrawText(p, TextBox(fm, text, v + middle * radius, middle, 2, frame), text, c);
-    }
-    for (const Scene::Label& l : scene.labels) {
-        const QString text = Q(l.text);
-        DrawText(p, TextBox(fm, text, map(l.at), map.direction(l.away), 4, frame), text, c);
-    }
-    for (const Scene::Mark& m : scene.marks) {
-        const QPointF at = map(m.at);
-        p.setPen(Qt::NoPen);
-        p.setBrush(c.accent);
-        p.drawEllipse(at, 3.2, 3.2);
-        p.setBrush(Qt::NoBrush);
-        if (m.text.empty()) continue;
-        const QString text = Q(m.text);
-        DrawText(p, TextBox(fm, text, at, map.direction(m.away), 5, frame), text, c);
-    }
+    p.setPen(QPen(c.ink, 1.1));
+    p.setBrush(Qt::NoBrush);
+    for (const QPolygonF& arc : layout.angles) p.drawPolyline(arc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.accent);
+    for (const Scene::Mark& m : scene.marks) p.drawEllipse(map(m.at), kDotRadius, kDotRadius);
+    p.setBrush(Qt::NoBrush);
+    for (const PlacedText& t : layout.texts) DrawText(p, t, font, c);
     p.restore();
 }
 

@@ -4,13 +4,18 @@
 // the command-line tool share it. Needs Qt GUI only, no widgets.
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QPalette>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "calculators/scene.h"
 
 class QPainter;
+class QPaintDevice;
 
 namespace kolvanti {
 
@@ -31,6 +36,29 @@ struct SceneSpacing {
     double thinnest;
 };
 SceneSpacing SpacingFor(const Scene& scene, const QFont& font, const QSizeF& frame);
+
+// A text of the figure where it is drawn: an axis number or name, or the text
+// of an angle, a mark or a label, with the line to its point when it stands off.
+struct PlacedText {
+    QString text;
+    QRectF box;
+    bool axis = false;
+    std::optional<QLineF> leader;
+};
+
+// Everything of the scene in the frame's pixels, texts placed so that none
+// covers another.
+struct SceneLayout {
+    SceneFit fit;
+    QPointF origin;  // the frame's top left
+    QRectF area;     // what the range shows, for a plane or graph
+    double stepX = 0, stepY = 0, axisX = 0, axisY = 0;  // the axes' ticks and where they cross
+    std::vector<QPolygonF> paths;   // each scene path, mapped
+    std::vector<QPolygonF> angles;  // each angle's arc or square
+    std::vector<PlacedText> texts;
+};
+SceneLayout LayOutScene(const Scene& scene, const QRectF& frame, const QFont& font,
+                        QPaintDevice* device = nullptr);
 
 void PaintScene(QPainter& painter, const Scene& scene, const QRectF& frame, const SceneColours& colours,
                 const QFont& font);
