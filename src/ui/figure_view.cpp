@@ -61,7 +61,20 @@ FigureView::~FigureView() = default;
 
 bool FigureView::hasFigure() const { return renderer_ && renderer_->isValid(); }
 
-QSize FigureView::sizeHint() const { return hasFigure() ? QSize(160, 120) : QSize(0, 0); }
+QSize FigureView::sizeHint() const
+{
+    if (scene_) return minimumSizeHint();
+    return hasFigure() ? QSize(160, 120) : QSize(0, 0);
+}
+
+QSize FigureView::minimumSizeHint() const
+{
+    // A figure drawn to scale needs room for its texts beside the shape; the
+    // page scrolls rather than squeeze it to a strip.
+    if (!scene_) return QWidget::minimumSizeHint();
+    const int line = fontMetrics().height();
+    return QSize(16 * line, 12 * line);
+}
 
 void FigureView::reload()
 {
@@ -73,6 +86,7 @@ void FigureView::setScene(Scene scene)
 {
     scene_ = std::move(scene);
     describe();
+    updateGeometry();
     update();
 }
 
@@ -81,6 +95,7 @@ void FigureView::clearScene()
     if (!scene_) return;
     scene_.reset();
     describe();
+    updateGeometry();
     update();
 }
 

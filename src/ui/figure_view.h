@@ -33,6 +33,7 @@ public:
     bool save(const QString& file) const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The colour every figure is drawn in; replaced by the palette's text colour.
     static constexpr const char* kInkToken = "#010203";
