@@ -25,8 +25,10 @@ Bounds Scene::bounds() const
     return b;
 }
 
-SceneFit FitScene(const Scene& scene, double width, double height, double margin, double thinnest)
+SceneFit FitScene(const Scene& scene, double width, double height, double margin, double thinnest,
+                  std::optional<double> marginY)
 {
+    const double marginX = margin, marginV = marginY.value_or(margin);
     SceneFit fit;
     Bounds box = scene.bounds();
     // A point or a flat line still needs an extent to scale by.
@@ -40,8 +42,8 @@ SceneFit FitScene(const Scene& scene, double width, double height, double margin
         box.bottom -= d;
         box.top += d;
     }
-    const double roomW = std::max(1.0, width - 2 * margin);
-    const double roomH = std::max(1.0, height - 2 * margin);
+    const double roomW = std::max(1.0, width - 2 * marginX);
+    const double roomH = std::max(1.0, height - 2 * marginV);
     double sx = roomW / box.width();
     double sy = roomH / box.height();
     if (scene.kind != Scene::Kind::Graph) {
@@ -59,8 +61,8 @@ SceneFit FitScene(const Scene& scene, double width, double height, double margin
     fit.box = box;
     fit.sx = sx;
     fit.sy = sy;
-    fit.left = margin + (roomW - box.width() * sx) / 2;
-    fit.top = margin + (roomH - box.height() * sy) / 2;
+    fit.left = marginX + (roomW - box.width() * sx) / 2;
+    fit.top = marginV + (roomH - box.height() * sy) / 2;
     return fit;
 }
 

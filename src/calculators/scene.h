@@ -88,10 +88,12 @@ struct SceneFit {
     Pt map(Pt p) const { return {left + sx * (p.x - box.left), top + sy * (box.top - p.y)}; }
 };
 
-// Fits the scene into width × height pixels less `margin` on each side. Shapes
-// and planes keep one unit as long on both axes, unless one extent would be
-// thinner than `thinnest` pixels: that one is stretched to it.
-SceneFit FitScene(const Scene& scene, double width, double height, double margin, double thinnest);
+// Fits the scene into width × height pixels less `margin` on each side
+// (`marginY` above and below, when given). Shapes and planes keep one unit as
+// long on both axes, unless one extent would be thinner than `thinnest`
+// pixels: that one is stretched to it.
+SceneFit FitScene(const Scene& scene, double width, double height, double margin, double thinnest,
+                  std::optional<double> marginY = std::nullopt);
 
 // What a figure function reads: the values the run used and how it was asked.
 struct FigureInput {

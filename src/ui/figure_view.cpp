@@ -73,7 +73,7 @@ QSize FigureView::minimumSizeHint() const
     // page scrolls rather than squeeze it to a strip.
     if (!scene_) return QWidget::minimumSizeHint();
     const int line = fontMetrics().height();
-    return QSize(16 * line, 12 * line);
+    return QSize(16 * line, 15 * line);
 }
 
 void FigureView::reload()

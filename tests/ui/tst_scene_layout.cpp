@@ -32,7 +32,7 @@ private slots:
                 QFont font = QApplication::font();
                 font.setPointSizeF(font.pointSizeF() * scale);
                 const double h = QFontMetricsF(font).height();
-                for (const QSizeF size : {QSizeF(16 * h, 12 * h), QSizeF(52 * h, 12 * h)}) {
+                for (const QSizeF size : {QSizeF(16 * h, 15 * h), QSizeF(52 * h, 15 * h)}) {
                     const QRectF frame(QPointF(0, 0), size);
                     const SceneLayout layout = LayOutScene(*out.figure, frame, font);
                     const QString where = QString("%1 at %2 % in %3x%4").arg(what).arg(scale * 100).arg(size.width()).arg(size.height());

@@ -81,6 +81,15 @@ Scene LineFigure(const FigureInput& in)
         const Pt start{0, -c / b};
         const Pt across{step, start.y}, up{step, start.y + k * step};
         s.paths.push_back({{start, across, up}, Stroke::Helper});
+        // The triangle's far corners stay clear of the frame's edge.
+        Bounds& shown = *s.range;
+        const double air = 0.1 * std::max(shown.width(), shown.height());
+        for (Pt q : {across, up}) {
+            shown.left = std::min(shown.left, q.x - air);
+            shown.right = std::max(shown.right, q.x + air);
+            shown.bottom = std::min(shown.bottom, q.y - air);
+            shown.top = std::max(shown.top, q.y + air);
+        }
         s.labels.push_back({{step / 2, start.y}, "Δx = " + in.number(step), {0, k * step >= 0 ? -1.0 : 1.0}});
         s.labels.push_back({{step, start.y + k * step / 2}, "Δy = " + in.number(k * step), {step > 0 ? 1.0 : -1.0, 0}});
         slope = ", k = " + in.number(k);

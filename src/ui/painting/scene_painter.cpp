@@ -125,11 +125,11 @@ void PlaceAxisTexts(SceneLayout& layout, const Scene& scene, const Mapper& map, 
     const double tick = 3;
     for (double x = std::ceil(b.left / layout.stepX) * layout.stepX; x <= b.right; x += layout.stepX) {
         if (std::fabs(x - layout.axisX) < layout.stepX / 2 && layout.axisX == 0) continue;  // the origin
-        add(TickText(x, layout.stepX, scene.decimalSign), map(Pt{x, layout.axisY}), QPointF(0, 1), tick + 1);
+        add(TickText(x, layout.stepX, scene.decimalSign), map(Pt{x, layout.axisY}), QPointF(0, 1), tick + 2);
     }
     for (double y = std::ceil(b.bottom / layout.stepY) * layout.stepY; y <= b.top; y += layout.stepY) {
         if (std::fabs(y - layout.axisY) < layout.stepY / 2 && layout.axisY == 0) continue;
-        add(TickText(y, layout.stepY, scene.decimalSign), map(Pt{layout.axisX, y}), QPointF(-1, 0), tick + 1);
+        add(TickText(y, layout.stepY, scene.decimalSign), map(Pt{layout.axisX, y}), QPointF(-1, 0), tick + 2);
     }
     add(QStringLiteral("x"), map(Pt{b.right, layout.axisY}), QPointF(-0.6, -1), 2);
     add(QStringLiteral("y"), map(Pt{layout.axisX, b.top}), QPointF(1, 0.6), 2);
@@ -190,10 +190,14 @@ SceneSpacing SpacingFor(const Scene& scene, const QFont& font, const QSizeF& fra
     for (const auto& l : scene.labels) widest = std::max(widest, width(l.text));
     for (const auto& m : scene.marks) widest = std::max(widest, width(m.text));
     for (const auto& a : scene.angles) widest = std::max(widest, width(a.text) / 2);
+    // Beside a shape a text needs its width; above and below it one line, as
+    // the texts find their own places around their points.
     double margin = std::max(widest * 0.75, 1.5 * fm.height());
-    if (scene.range) margin = fm.height();  // planes and graphs have their range's own air
-    margin = std::min(margin, 0.3 * std::min(frame.width(), frame.height()));
-    return {margin, 2.5 * fm.height()};
+    double marginY = 1.6 * fm.height();
+    if (scene.range) margin = marginY = fm.height();  // planes and graphs have their range's own air
+    margin = std::min(margin, 0.3 * frame.width());
+    marginY = std::min(marginY, 0.3 * frame.height());
+    return {margin, marginY, 2.5 * fm.height()};
 }
 
 SceneLayout LayOutScene(const Scene& scene, const QRectF& frame, const QFont& font, QPaintDevice* device)
@@ -201,7 +205,7 @@ SceneLayout LayOutScene(const Scene& scene, const QRectF& frame, const QFont& fo
     SceneLayout layout;
     const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
     const SceneSpacing spacing = SpacingFor(scene, font, frame.size());
-    layout.fit = FitScene(scene, frame.width(), frame.height(), spacing.margin, spacing.thinnest);
+    layout.fit = FitScene(scene, frame.width(), frame.height(), spacing.margin, spacing.thinnest, spacing.marginY);
     layout.origin = frame.topLeft();
     const Mapper map{layout.fit, layout.origin};
     const Bounds& b = layout.fit.box;

@@ -32,7 +32,8 @@ SceneColours PrintColours();  // black on white, for files
 // The pixels left free around the scene for its texts, and the least size of a
 // thin part, for a font: what the view passes to FitScene.
 struct SceneSpacing {
-    double margin;
+    double margin;   // left and right
+    double marginY;  // above and below
     double thinnest;
 };
 SceneSpacing SpacingFor(const Scene& scene, const QFont& font, const QSizeF& frame);
