@@ -159,8 +159,9 @@ QLabel* CalculatorPage::addCaption(const FieldInfo& f, QLineEdit* buddy)
 
 int CalculatorPage::answerWidth() const
 {
-    // Wide enough for a 15-digit answer with sign and exponent.
-    return fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000E+000"));
+    // Wide enough for a 15-digit answer with sign and exponent; measured once a page.
+    if (answerWidth_ == 0) answerWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000E+000"));
+    return answerWidth_;
 }
 
 int CalculatorPage::addRows(QGridLayout& grid, int row, const std::vector<FieldInfo>& fields, bool answers)
@@ -408,9 +409,13 @@ void CalculatorPage::calculate()
 
 void CalculatorPage::showSolution(const Outcome& outcome, const Inputs& inputs)
 {
-    // An input error keeps the last solution; it reads no setting for it either.
+    // An input error keeps the last solution, unless it reset the answer area;
+    // it reads no setting for it either.
     const WorkedSolution solution = FillWorked(calculator_, outcome, inputs);
-    if (solution.keepPrevious) return;
+    if (solution.keepPrevious) {
+        if (outcome.reset && worked_) worked_->clear();
+        return;
+    }
     if (!host_.currentSettings().showWorked) {
         if (worked_) worked_->clear();
         return;
