@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace kolvanti {
 namespace {
@@ -9,12 +10,12 @@ namespace {
 bool IsSubscriptDigit(QChar c) { return c.unicode() >= 0x2080 && c.unicode() <= 0x2089; }
 
 // The glyphs of U+2080… are a few pixels tall in most fonts: ordinary digits
-// at about three quarters of the size read far better.
+// in the formulas' script size read far better.
 QFont SubscriptFont(const QFont& font)
 {
     QFont sub = font;
-    if (font.pointSizeF() > 0) sub.setPointSizeF(font.pointSizeF() * 0.75);
-    else sub.setPixelSize(std::max(1, qRound(font.pixelSize() * 0.75)));
+    if (font.pointSizeF() > 0) sub.setPointSizeF(std::max(font.pointSizeF() * 0.7, 6.0));
+    else sub.setPixelSize(std::max(qRound(font.pixelSize() * 0.7), 8));
     return sub;
 }
 
@@ -36,9 +37,12 @@ FigureText::FigureText(const QString& text, const QFont& font, QPaintDevice* dev
         run.width = (run.sub ? sm : fm).horizontalAdvance(run.text);
         width += run.width;
     }
+    // Lowered as the formulas lower a subscript; the box grows by what
+    // reaches below the letters' descent.
     ascent_ = fm.ascent();
-    drop_ = 0.3 * sm.ascent();
-    size_ = QSizeF(width + 2, fm.height());
+    drop_ = fm.descent() - sm.descent() + fm.xHeight() * 0.45;
+    const bool subs = std::any_of(runs_.begin(), runs_.end(), [](const Run& r) { return r.sub; });
+    size_ = QSizeF(width + 2, fm.height() + (subs ? std::max(0.0, drop_ - fm.descent()) : 0.0));
 }
 
 void FigureText::draw(QPainter& p, const QRectF& box) const
