@@ -61,8 +61,11 @@ bool LabelPlacer::collides(const QRectF& box) const
 LabelPlacer::Cost LabelPlacer::cost(const QRectF& box) const
 {
     Cost c;
+    // Two texts side by side keep a space apart, or they read as one.
+    const double space = 0.4 * box.height();
+    const QRectF apart = box.adjusted(-space, -1, space, 1);
+    for (const QRectF& t : texts_) c.hard += Area(apart, t);
     const QRectF padded = box.adjusted(-1, -1, 1, 1);
-    for (const QRectF& t : texts_) c.hard += Area(padded, t);
     for (const QRectF& d : dots_) c.hard += Area(padded, d);
     const QRectF seen = clip_ ? box.intersected(*clip_) : box;
     if (seen.isValid())
