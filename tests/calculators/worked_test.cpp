@@ -2,6 +2,8 @@
 // every page and mode of the registry.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <regex>
 
 #include "calculators/declared_messages.h"
@@ -166,6 +168,165 @@ TEST(Worked, EveryPageAndModeFillsItsTemplate)
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace kolvanti
+
+namespace kolvanti {
+namespace {
+
+// A coordinate counted in units of 1e-13, as typed with a decimal comma.
+std::string Typed(long long units)
+{
+    constexpr long long kOne = 10'000'000'000'000;
+    const unsigned long long n = units < 0 ? 0ULL - static_cast<unsigned long long>(units) : units;
+    std::string fraction = std::to_string(n % kOne);
+    fraction = std::string(13 - fraction.size(), '0') + fraction;
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    return (units < 0 ? "-" : "") + std::to_string(n / kOne) + (fraction.empty() ? "" : "," + fraction);
+}
+
+struct PointsCase {
+    std::string name;
+    std::array<std::array<std::string, 3>, 3> points;
+};
+
+Inputs PointsOnLineInputs(const PointsCase& c)
+{
+    Inputs in;
+    in.format = NumberFormat{","};
+    for (size_t p = 0; p < 3; ++p) {
+        for (size_t axis = 0; axis < 3; ++axis)
+            in.fields[std::string("txtSuora") + "ABC"[p] + "XYZ"[axis]] = c.points[p][axis];
+    }
+    return in;
+}
+
+// Exact collinear points (C = A + t·AB with decimals), each with twins moved off
+// the line by 1e-6 and 1e-13, and a few rows at the edges of the number range.
+std::vector<PointsCase> CollinearityCases()
+{
+    std::mt19937 random(20);
+    std::uniform_int_distribution<long long> start(-10'000'000, 10'000'000);  // ±10000, 3 decimals
+    std::uniform_int_distribution<long long> step(-10'000, 10'000);           // ±10, 3 decimals
+    std::uniform_int_distribution<long long> along(-300, 300);                // ±3, 2 decimals
+    std::vector<PointsCase> cases;
+    for (int i = 0; i < 40; ++i) {
+        std::array<long long, 3> a{}, b{}, c{};
+        const long long t = along(random);
+        if (t == 0 || t == 100) continue;  // C would coincide with A or B
+        for (size_t k = 0; k < 3; ++k) {
+            const long long d = step(random) * 10'000'000'000;
+            a[k] = start(random) * 10'000'000'000;
+            b[k] = a[k] + d;
+            c[k] = a[k] + t * d / 100;
+        }
+        if (a == b) continue;
+        for (const auto& [suffix, moved] : {std::pair{"", 0LL}, std::pair{" moved 1e-6", 10'000'000LL},
+                                            std::pair{" moved 1e-13", 1LL}}) {
+            PointsCase pc{"random " + std::to_string(i) + suffix, {}};
+            std::array<long long, 3> off = c;
+            off[static_cast<size_t>(i) % 3] += moved;
+            pc.points = {{{Typed(a[0]), Typed(a[1]), Typed(a[2])},
+                          {Typed(b[0]), Typed(b[1]), Typed(b[2])},
+                          {Typed(off[0]), Typed(off[1]), Typed(off[2])}}};
+            cases.push_back(pc);
+        }
+    }
+    cases.push_back({"two coordinates the same", {{{"1", "5", "0"}, {"1", "5", "2"}, {"1", "5", "9"}}}});
+    cases.push_back({"tiny", {{{"0", "0", "0"}, {"1E-300", "2E-300", "3E-300"}, {"2E-300", "4E-300", "6E-300"}}}});
+    cases.push_back({"tiny, off", {{{"0", "0", "0"}, {"1E-300", "2E-300", "3E-300"}, {"2E-300", "4E-300", "7E-300"}}}});
+    cases.push_back({"tenths", {{{"0", "0", "0"}, {"0,1", "0,2", "0,3"}, {"0,3", "0,6", "0,9"}}}});
+    cases.push_back({"huge", {{{"1E300", "0", "0"}, {"2E300", "1E300", "3"}, {"0", "4", "7"}}}});
+    return cases;
+}
+
+TEST(Worked, CrossProductAgreesWithTheCollinearityVerdict)
+{
+    const Calculator& page = *FindCalculator("frmVektorit.cmdSuora");
+    const std::vector<PointsCase> cases = CollinearityCases();
+    int onLine = 0;
+    for (const PointsCase& c : cases) {
+        for (int mode = 0; mode < 2; ++mode) {
+            SCOPED_TRACE(c.name + " mode " + std::to_string(mode));
+            Inputs in = PointsOnLineInputs(c);
+            in.mode = mode;
+            const Outcome out = RunCalculator(page, in);
+            if (!out.messages.empty()) {
+                // Seen from above, these points coincide.
+                EXPECT_EQ(c.name + " " + std::to_string(mode), "two coordinates the same 1");
+                continue;
+            }
+            const std::string answer = out.writes.back().text;
+            const bool decided = answer == "Pisteet ovat samalla suoralla.";
+            onLine += decided && mode == 0;
+            if (!out.value("AB×ACz")) {
+                // Products beyond the double range, or below it where they would
+                // count as zero: no cross product, the points and the condition.
+                EXPECT_TRUE(c.name == "huge" || c.name == "tiny, off");
+                EXPECT_EQ(FillWorked(page, out, in).lines.size(), 2u);
+                continue;
+            }
+            bool zero = true;
+            for (const char* n : {"AB×ACx", "AB×ACy", "AB×ACz"}) zero = zero && *out.value(n) == 0;
+            EXPECT_EQ(zero, decided) << answer;
+            EXPECT_NE(out.value(decided ? "AB × AC = 0" : "AB × AC ≠ 0"), nullptr);
+            const std::vector<WorkedLine> lines = FillWorked(page, out, in).lines;
+            ASSERT_EQ(lines.size(), 5u);
+            const std::string verdict = decided ? "pisteet ovat samalla suoralla." : "pisteet eivät ole samalla suoralla.";
+            EXPECT_TRUE(lines.back().plain.ends_with(verdict)) << lines.back().plain;
+            EXPECT_NE(lines[3].plain.find(decided ? "= (0; 0; 0)" : "(0; 0; 0)"), decided ? std::string::npos : 0)
+                << lines[3].plain;
+        }
+    }
+    EXPECT_GT(onLine, 30);  // the sweep is not all twins
+}
+
+TEST(Worked, CollinearPointsExplainTheVerdictOfEveryPageThatAsks)
+{
+    const std::vector<Example> examples{
+        {"plane of vectors", "frmVektorit.cmdTaso", 0,
+         {{"txtTasoAX", "0"}, {"txtTasoAY", "0"}, {"txtTasoAZ", "0"}, {"txtTasoBX", "1"}, {"txtTasoBY", "-1"},
+          {"txtTasoBZ", "2"}, {"txtTasoCX", "2"}, {"txtTasoCY", "-2"}, {"txtTasoCZ", "4"}},
+         {"AB⃗ = (1 − 0; (−1) − 0; 2 − 0) = (1; −1; 2)", "AC⃗ = (2 − 0; (−2) − 0; 4 − 0) = (2; −2; 4)",
+          "AB⃗ × AC⃗ = (AB_yAC_z − AB_zAC_y; AB_zAC_x − AB_xAC_z; AB_xAC_y − AB_yAC_x)",
+          "= ((−1) · 4 − 2 · (−2); 2 · 2 − 1 · 4; 1 · (−2) − (−1) · 2) = (0; 0; 0)",
+          "AB⃗ × AC⃗ = 0⃗, joten pisteet ovat samalla suoralla eivätkä määrää tasoa."}},
+        {"plane of analytic geometry", "frmAnalyyttinenGeometria.cmdTaso", 0,
+         {{"txtTaso(0)", "1"}, {"txtTaso(1)", "1"}, {"txtTaso(2)", "1"}, {"txtTaso(3)", "2"}, {"txtTaso(4)", "3"},
+          {"txtTaso(5)", "4"}, {"txtTaso(6)", "3"}, {"txtTaso(7)", "5"}, {"txtTaso(8)", "7"}},
+         {"AB⃗ = (2 − 1; 3 − 1; 4 − 1) = (1; 2; 3)", "AC⃗ = (3 − 1; 5 − 1; 7 − 1) = (2; 4; 6)",
+          "AB⃗ × AC⃗ = (AB_yAC_z − AB_zAC_y; AB_zAC_x − AB_xAC_z; AB_xAC_y − AB_yAC_x)",
+          "= (2 · 6 − 3 · 4; 3 · 2 − 1 · 6; 1 · 4 − 2 · 2) = (0; 0; 0)",
+          "AB⃗ × AC⃗ = 0⃗, joten pisteet ovat samalla suoralla eivätkä määrää tasoa."}},
+        {"parabola", "frmAnalyyttinenGeometria.cmdParaabeli", 0,
+         {{"txtParaabeliAX", "0"}, {"txtParaabeliAY", "1"}, {"txtParaabeliBX", "1"}, {"txtParaabeliBY", "3"},
+          {"txtParaabeliCX", "2"}, {"txtParaabeliCY", "5"}},
+         {"AB⃗ = (1 − 0; 3 − 1) = (1; 2)", "AC⃗ = (2 − 0; 5 − 1) = (2; 4)",
+          "AB⃗ × AC⃗ = (0; 0; AB_xAC_y − AB_yAC_x)", "= (0; 0; 1 · 4 − 2 · 2) = (0; 0; 0)",
+          "AB⃗ × AC⃗ = 0⃗, joten pisteet ovat samalla suoralla eikä niiden kautta kulje paraabelia."}},
+    };
+    for (const Example& e : examples) {
+        const Calculator& page = *FindCalculator(e.id);
+        Inputs in;
+        in.format = NumberFormat{","};
+        for (const auto& [field, text] : e.fields) in.fields[field] = text;
+        const Outcome out = RunCalculator(page, in);
+        ASSERT_FALSE(out.messages.empty()) << e.name;
+        const WorkedSolution solution = FillWorked(page, out, in);
+        EXPECT_FALSE(solution.keepPrevious) << e.name;
+        std::vector<std::string> plain;
+        for (const WorkedLine& l : solution.lines) plain.push_back(l.plain);
+        EXPECT_EQ(plain, e.plain) << e.name;
+    }
+    // Two points above one another make no parabola either, but that is no
+    // collinearity verdict: the old solution stays.
+    const Calculator& parabola = *FindCalculator("frmAnalyyttinenGeometria.cmdParaabeli");
+    Inputs in;
+    in.fields = {{"txtParaabeliAX", "1"}, {"txtParaabeliAY", "1"}, {"txtParaabeliBX", "1"}, {"txtParaabeliBY", "3"},
+                 {"txtParaabeliCX", "2"}, {"txtParaabeliCY", "5"}};
+    EXPECT_TRUE(FillWorked(parabola, RunCalculator(parabola, in), in).keepPrevious);
 }
 
 }  // namespace
