@@ -121,6 +121,12 @@ public:
                     break;
                 }
                 markup += line.substr(i, open - i);
+                // The order of a root, "\sqrt[3]{…}", is markup, not a slot.
+                if (markup.ends_with("\\sqrt")) {
+                    markup += line.substr(open, close + 1 - open);
+                    i = close + 1;
+                    continue;
+                }
                 const std::optional<std::string> text = slot(std::string_view(line).substr(open + 1, close - open - 1));
                 if (!text) return std::nullopt;
                 markup += *text;

@@ -94,7 +94,14 @@ std::string WorkedPlain(std::string_view s)
             if (argument && !IsTerm(fraction)) fraction = "(" + fraction + ")";
             out += fraction;
         } else if (Command(s, i, "\\sqrt")) {
-            out += "√" + Bracketed(WorkedPlain(Argument(s, i)));
+            std::string sign = "√";
+            if (i < s.size() && s[i] == '[' && s.find(']', i) != std::string_view::npos) {
+                const size_t close = s.find(']', i);
+                const std::string order(s.substr(i + 1, close - i - 1));
+                sign = order == "3" ? "∛" : Script(order, true) + "√";
+                i = close + 1;
+            }
+            out += sign + Bracketed(WorkedPlain(Argument(s, i)));
         } else if (Command(s, i, "\\vec")) {
             out += WorkedPlain(Argument(s, i)) + "\u20D7";
         } else if (Command(s, i, "\\neq")) {
@@ -170,6 +177,11 @@ std::string WorkedLatex(std::string_view s, const NumberFormat& format)
                 group(Argument(s, i));
             } else if (name == "\\sqrt" || name == "\\vec") {
                 out += std::string(name);
+                if (name == "\\sqrt" && i < s.size() && s[i] == '[' && s.find(']', i) != std::string_view::npos) {
+                    const size_t close = s.find(']', i);
+                    out += std::string(s.substr(i, close + 1 - i));
+                    i = close + 1;
+                }
                 group(Argument(s, i));
             } else if (name == "\\neq") {
                 out += "\\neq ";

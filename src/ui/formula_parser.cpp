@@ -183,6 +183,15 @@ private:
             row.add(std::make_unique<Cases>(std::move(rows)));
             return;
         }
+        // \sqrt[3]{x}: the root's order in brackets.
+        std::string index;
+        if (name == "sqrt" && i_ < s_.size() && s_[i_] == '[') {
+            const size_t close = s_.find(']', i_);
+            if (close != std::string_view::npos) {
+                index = s_.substr(i_ + 1, close - i_ - 1);
+                i_ = close + 1;
+            }
+        }
         for (int k = 0; k < arity; ++k) {
             args.push_back(argument());
             if (!args.back().ok()) return literal(row, head, args);
@@ -190,7 +199,8 @@ private:
         if (name == "frac")
             row.add(std::make_unique<Fraction>(std::move(args[0].box), std::move(args[1].box)));
         else if (name == "sqrt")
-            row.add(std::make_unique<Root>(std::move(args[0].box)));
+            row.add(std::make_unique<Root>(std::move(args[0].box),
+                                           index.empty() ? nullptr : std::make_unique<Text>(QString::fromStdString(index))));
         else if (name == "neq")
             row.add(std::make_unique<NotEqual>());
         else

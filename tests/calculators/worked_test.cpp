@@ -75,6 +75,71 @@ TEST(Worked, ExamplesReadAsOnPaper)
     }
 }
 
+TEST(Worked, CubicRootsAndTangentSlopesShowTheFormulaTheirCaseUsed)
+{
+    const auto cubic = [](const char* name, const char* a, const char* b, const char* c, const char* d,
+                          std::vector<std::string> tail) {
+        return Example{name, "frmFunktiot.cmdKolmannenAsteenYhtalo", 0,
+                       {{"txtKolmannenAsteenYhtaloA", a}, {"txtKolmannenAsteenYhtaloB", b},
+                        {"txtKolmannenAsteenYhtaloC", c}, {"txtKolmannenAsteenYhtaloD", d}},
+                       std::move(tail)};
+    };
+    const auto tangents = [](const char* name, const char* x, const char* y, std::vector<std::string> tail) {
+        return Example{name, "frmAnalyyttinenGeometria.cmdEllipsinTangentit", 0,
+                       {{"txtEllipsinTangentitA", "1"}, {"txtEllipsinTangentitB", "4"}, {"txtEllipsinTangentitC", "0"},
+                        {"txtEllipsinTangentitD", "0"}, {"txtEllipsinTangentitE", "-4"}, {"txtEllipsinTangentitX", x},
+                        {"txtEllipsinTangentitY", y}},
+                       std::move(tail)};
+    };
+    // The lines after the cubic's p, q, Δ and s, or after the tangents' P, Q, R and Δ.
+    const std::vector<Example> examples{
+        cubic("one root", "1", "0", "1", "1",
+              {"U = ∛(−q/2 + √(−Δ)) = ∛(−½ + √(−(−0,287037037))) ≈ 0,329452338", "V = −p/3U = −1 / (3 · 0,329452338) ≈ −1,0117801419",
+               "x₁ = U + V + s = 0,329452338 + (−1,0117801419) + 0 ≈ −0,6823278038"}),
+        cubic("one root, U = 0", "1", "0", "0", "8",
+              {"U = ∛(−q/2 + √(−Δ)) = ∛(−8/2 + √(−(−16))) = 0", "x₁ = ∛(−q) + s = ∛(−8) + 0 = −2"}),
+        cubic("triple root", "1", "-3", "3", "-1", {"p = 0: x₁ = ∛(−q) + s = ∛(−0) + 1 = 1"}),
+        cubic("double root", "1", "0", "-3", "2",
+              {"U = ∛(−q/2) = ∛(−2/2) = −1", "x₁ = 2U + s = 2 · (−1) + 0 = −2", "x₂ = −U + s = −(−1) + 0 = 1"}),
+        cubic("three roots", "1", "-6", "11", "-6",
+              {"k = √(−p/3) = √(−(−1)/3) ≈ 0,5773502692",
+               "φ = arccos ((q/2) / (√((−p/3)³))) = arccos ((0/2) / (√((−(−1)/3)³))) ≈ 1,5707963268 rad",
+               "x₁ = −2k cos (φ/3) + s = −2 · 0,5773502692 · cos (1,5707963268/3) + 2 = 1",
+               "x₂ = −2k cos(φ/3 + 2π/3) + s = −2 · 0,5773502692 · cos(1,5707963268/3 + 2π/3) + 2 = 3",
+               "x₃ = −2k cos(φ/3 + 4π/3) + s = −2 · 0,5773502692 · cos(1,5707963268/3 + 4π/3) + 2 = 2"}),
+        tangents("two slopes", "4", "0",
+                 {"k₁ = (−Q + √Δ) / 2P = (−0 + √12288) / (2 · (−192)) ≈ −0,2886751346",
+                  "m₁ = y₀ − k₁x₀ = 0 − (−0,2886751346) · 4 = 1,1547005384",
+                  "k₂ = (−Q − √Δ) / 2P = (−0 − √12288) / (2 · (−192)) ≈ 0,2886751346",
+                  "m₂ = y₀ − k₂x₀ = 0 − 0,2886751346 · 4 = −1,1547005384"}),
+        tangents("slope and vertical", "2", "3",
+                 {"k₁ = −R/Q = −(−128)/192 ≈ 0,6666666667", "m₁ = y₀ − k₁x₀ = 3 − 0,6666666667 · 2 = 1,6666666666",
+                  "P = 0: pystysuora tangentti x = x₀ = 2"}),
+        tangents("on the ellipse", "0", "1", {"k₁ = −Q/2P = −0 / (2 · 64) = 0", "m₁ = y₀ − k₁x₀ = 1 − 0 · 0 = 1"}),
+        tangents("on the ellipse, vertical", "2", "0", {"P = Q = 0: pystysuora tangentti x = x₀ = 2"}),
+    };
+    for (const Example& e : examples) {
+        const std::vector<WorkedLine> lines = SolveExample(e);
+        const size_t head = 4;
+        ASSERT_GE(lines.size(), head) << e.name;
+        std::vector<std::string> tail;
+        for (size_t i = head; i < lines.size(); ++i) tail.push_back(lines[i].plain);
+        EXPECT_EQ(tail, e.plain) << e.name;
+    }
+    // The numbers go into p, q and P, Q, R as typed.
+    const std::vector<WorkedLine> cubicLines = SolveExample(examples[4]);
+    EXPECT_EQ(cubicLines[0].plain, "p = c/a − b²/3a² = 11/1 − ((−6)²) / (3 · 1²) = −1");
+    EXPECT_EQ(cubicLines[1].plain,
+              "q = 2b³/27a³ − bc/3a² + d/a = (2 · (−6)³) / (27 · 1³) − ((−6) · 11) / (3 · 1²) + (−6)/1 = 0");
+    EXPECT_EQ(cubicLines[3].plain, "s = −b/3a = −(−6) / (3 · 1) = 2");
+    EXPECT_EQ(cubicLines[4].latex, "k = \\sqrt{-\\frac{p}{3}} = \\sqrt{-\\frac{(-1)}{3}} \\approx 0{,}5773502692");
+    const std::vector<WorkedLine> tangentLines = SolveExample(examples[6]);
+    EXPECT_EQ(tangentLines[1].plain, "Q = 8abx₀y₀ + 4adx₀ + 4bcy₀ + 2cd = 8 · 1 · 4 · 2 · 3 + 4 · 1 · 0 · 2 + "
+                                     "4 · 4 · 0 · 3 + 2 · 0 · 0 = 192");
+    const std::vector<WorkedLine> rootLines = SolveExample(examples[1]);
+    EXPECT_EQ(rootLines.back().latex, "x_{1} = \\sqrt[3]{-q} + s = \\sqrt[3]{-8} + 0 = -2");
+}
+
 TEST(Worked, LatexForMathEditors)
 {
     const Example e{"", "frmKolmiot.cmdPythagoraanLause", 0,
