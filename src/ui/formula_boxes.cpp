@@ -90,21 +90,6 @@ void Text::draw(QPainter& p, QPointF o, const Style& st) const
 
 // Row
 
-BoxPtr Row::takeLast()
-{
-    BoxPtr b = std::move(items_.back());
-    items_.pop_back();
-    return b;
-}
-
-std::unique_ptr<Row> Row::takeFrom(size_t index)
-{
-    auto tail = std::make_unique<Row>();
-    for (size_t i = index; i < items_.size(); ++i) tail->add(std::move(items_[i]));
-    items_.resize(std::min(index, items_.size()));
-    return tail;
-}
-
 Extent Row::measure(const Style& st) const
 {
     if (items_.empty()) return {0, st.ascent(), st.descent()};

@@ -98,8 +98,6 @@ public:
     bool empty() const { return items_.empty(); }
     size_t size() const { return items_.size(); }
     const Box& at(size_t i) const { return *items_[i]; }
-    BoxPtr takeLast();
-    std::unique_ptr<Row> takeFrom(size_t index);  // the boxes from `index` on, as a row of their own
     Kind kind() const override { return Kind::Row; }
     Extent measure(const Style& st) const override;
     qreal inkAscent(const Style& st) const override;
