@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/first_paint.h"
 #include "app/help_path.h"
 #include "app/startup_probe.h"
 #include "calculators/registry.h"
@@ -33,7 +34,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Zuvarededeza KOLVANTI");
     QGuiApplication::setDesktopFileName("org.example.kolvanti");  // the menu entry and its icon
     kolvanti::AppServices::initResources();
-    QApplication::setWindowIcon(QIcon(":/kolvanti/kolvanti.svg"));
 
     kolvanti::BoxPresenter presenter;
     const kolvanti::NumberFormat format{QLocale::system().decimalPoint().toStdString()};
@@ -41,6 +41,9 @@ int main(int argc, char* argv[])
                                    kolvanti::HelpFilePath(QCoreApplication::applicationDirPath()));
 
     auto* window = kolvanti::CategoryWindow::OpenAtStart(services);
+    // The icon is drawn from its vector image at every size the window system
+    // keeps: that waits until the first window is on the screen.
+    new kolvanti::probe::FirstPaint(window, [] { QApplication::setWindowIcon(QIcon(":/kolvanti/kolvanti.svg")); });
     kolvanti::ProbeStartupIfAsked(window);
     return app.exec();
 }

@@ -159,8 +159,9 @@ QLabel* CalculatorPage::addCaption(const FieldInfo& f, QLineEdit* buddy)
 
 int CalculatorPage::answerWidth() const
 {
-    // Wide enough for a 15-digit answer with sign and exponent.
-    return fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000E+000"));
+    // Wide enough for a 15-digit answer with sign and exponent; measured once a page.
+    if (answerWidth_ == 0) answerWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000E+000"));
+    return answerWidth_;
 }
 
 int CalculatorPage::addRows(QGridLayout& grid, int row, const std::vector<FieldInfo>& fields, bool answers)

@@ -72,6 +72,7 @@ private:
     int shownMode_ = 0;  // the mode whose captions are on the page
     std::vector<QLabel*> units_;  // angle units beside fields
     WorkedView* worked_ = nullptr;  // built on first use
+    mutable int answerWidth_ = 0;
 };
 
 }  // namespace kolvanti

@@ -164,13 +164,16 @@ void CaptionLabel::drawMnemonic(QPainter& p, const QColor& colour, qreal left, q
 {
     // The underline stands clear below the letter and is at least as wide as
     // an average letter, so a narrow "i" does not turn into a "j".
+    // Centred under the letter, but kept whole at the label's edges.
     const qreal width = std::max(right - left, qreal(fontMetrics().averageCharWidth()));
-    const qreal centre = (left + right) / 2;
+    const QRectF area = QRectF(contentsRect()).translated(-p.transform().dx(), -p.transform().dy());
+    const qreal start = std::max(area.left(), std::min((left + right - width) / 2, area.right() + 1 - width));
     const qreal below = baseline + fontMetrics().underlinePos() + 1;
     QPen pen(colour);
     pen.setWidthF(std::max(1.0, fontMetrics().lineWidth() * 1.0));
+    pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
-    p.drawLine(QPointF(centre - width / 2, below), QPointF(centre + width / 2, below));
+    p.drawLine(QPointF(start, below), QPointF(start + width, below));
 }
 
 }  // namespace kolvanti

@@ -1,7 +1,7 @@
 // How formula boxes read: what a screen reader says and the help file prints.
 #include "ui/formula_text.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <string>
 
 #include "calculators/page_facts.h"
@@ -37,28 +37,39 @@ QString ScriptText(const QString& text, bool sub)
 // One term needs no brackets: no blank and no operator inside.
 bool IsTerm(const QString& text)
 {
-    static const QRegularExpression kBreak(QStringLiteral("[\\s+\\-−±=·/]"));
-    return !text.contains(kBreak);
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.isSpace() || QStringView(u"+-−±=·/").contains(c);
+    });
 }
 
 // Under a fraction bar only a number or a single letter stands bare: "x/2n" would read as x/2 · n.
 bool IsBareDenominator(const QString& text)
 {
-    static const QRegularExpression kNumber(QStringLiteral("^[0-9]+°?$"));
-    return text.size() == 1 || kNumber.match(text).hasMatch();
+    if (text.size() == 1) return true;
+    const QStringView digits = text.endsWith(u'°') ? QStringView(text).chopped(1) : QStringView(text);
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
+
+// Letters, digits and the underscore make words, as in a regular expression's \w.
+bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 bool EndsWithFunction(const QString& text)
 {
-    static const QRegularExpression kFunction(QStringLiteral("\\b(sin|cos|tan)\\s*$"));
-    return kFunction.match(text).hasMatch();
+    QStringView end(text);
+    while (!end.isEmpty() && end.back().isSpace()) end.chop(1);
+    for (const char16_t* name : {u"sin", u"cos", u"tan"}) {
+        if (end.endsWith(QStringView(name)) && (end.size() == 3 || !IsWordChar(end[end.size() - 4]))) return true;
+    }
+    return false;
 }
 
 // A vector written right after its coefficient ("b" or "r ") is multiplied by it: "b·i".
 void MultiplyIfCoefficient(QString& out)
 {
-    static const QRegularExpression kCoefficient(QStringLiteral("(^|[\\s(=+\\-−])[\\p{L}0-9] ?$"));
-    if (!kCoefficient.match(out).hasMatch()) return;
+    const qsizetype last = out.size() - (out.endsWith(u' ') ? 2 : 1);
+    const bool coefficient = last >= 0 && (out[last].isLetter() || (out[last] >= u'0' && out[last] <= u'9')) &&
+                             (last == 0 || out[last - 1].isSpace() || QStringView(u"(=+-−").contains(out[last - 1]));
+    if (!coefficient) return;
     if (out.endsWith(u' ')) out.chop(1);
     out += u'·';
 }
@@ -146,8 +157,12 @@ QString ReadableFormula(std::string_view markup)
     formula::Parse(markup)->read(reading, nullptr);
     QString read = reading.text.simplified();
     // An operator after a blank has one before its operand too ("+cx" reads "+ cx").
-    static const QRegularExpression kTight(QStringLiteral(" ([+=])(?=[^\\s])"));
-    read.replace(kTight, QStringLiteral(" \\1 "));
+    for (qsizetype i = 0; i + 2 < read.size(); ++i) {
+        if (read[i] == u' ' && (read[i + 1] == u'+' || read[i + 1] == u'=') && !read[i + 2].isSpace()) {
+            read.insert(i + 2, u' ');
+            i += 2;  // go on after the operand's first character, as the text stood
+        }
+    }
     if (reading.vectors && !formula::NamesItsVectors(std::string(markup))) read += " (vektorit)";
     return read;
 }

@@ -221,6 +221,12 @@ void MultiRowTabBar::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void MultiRowTabBar::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);  // the strip itself gains the focus first
+    AnnounceFocusedTab(*this);
+}
+
 void MultiRowTabBar::step(int delta, bool wrap)
 {
     if (count() == 0) return;

@@ -134,11 +134,15 @@ void AnnounceSelectedTab(MultiRowTabBar& bar)
     QAccessibleEvent selection(&bar, QAccessible::Selection);
     selection.setChild(bar.currentIndex());
     QAccessible::updateAccessibility(&selection);
-    if (bar.hasFocus()) {
-        QAccessibleEvent focus(&bar, QAccessible::Focus);
-        focus.setChild(bar.currentIndex());
-        QAccessible::updateAccessibility(&focus);
-    }
+    if (bar.hasFocus()) AnnounceFocusedTab(bar);
+}
+
+void AnnounceFocusedTab(MultiRowTabBar& bar)
+{
+    if (!QAccessible::isActive() || bar.currentIndex() < 0) return;
+    QAccessibleEvent focus(&bar, QAccessible::Focus);
+    focus.setChild(bar.currentIndex());
+    QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace kolvanti

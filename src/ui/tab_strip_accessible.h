@@ -7,6 +7,7 @@ namespace kolvanti {
 class MultiRowTabBar;
 
 void InstallTabStripAccessibility();  // once; each strip calls it
-void AnnounceSelectedTab(MultiRowTabBar& bar);  // after the selection or the focus moved
+void AnnounceSelectedTab(MultiRowTabBar& bar);  // after the selection moved
+void AnnounceFocusedTab(MultiRowTabBar& bar);   // after the strip gained the focus
 
 }  // namespace kolvanti
