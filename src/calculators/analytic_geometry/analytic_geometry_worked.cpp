@@ -80,7 +80,7 @@ WorkedTable AnalyticGeometryWorked()
            .lines = CrossProductLines({"txtTaso(0)", "txtTaso(1)", "txtTaso(2)"}, {"txtTaso(3)", "txtTaso(4)", "txtTaso(5)"},
                                              {"txtTaso(6)", "txtTaso(7)", "txtTaso(8)"},
                            std::string(kCrossIsZero) + ", joten pisteet ovat samalla suoralla eivätkä määrää tasoa.")},
-          {.lines = {"\\vec{AB} = ([ABx], [ABy], [ABz]), \\vec{AC} = ([ACx], [ACy], [ACz])",
+          {.lines = {"\\vec{AB} = ([ABx][;][ABy][;][ABz]), \\vec{AC} = ([ACx][;][ACy][;][ACz])",
                      "a = AB_{y}AC_{z} − AB_{z}AC_{y} = [ABy] · [ACz] − [ABz] · [ACy] [=txtTasoVastaus(0)]",
                      "b = AB_{z}AC_{x} − AB_{x}AC_{z} = [ABz] · [ACx] − [ABx] · [ACz] [=txtTasoVastaus(1)]",
                      "c = AB_{x}AC_{y} − AB_{y}AC_{x} = [ABx] · [ACy] − [ABy] · [ACx] [=txtTasoVastaus(2)]",
@@ -108,10 +108,10 @@ WorkedTable AnalyticGeometryWorked()
           {.lines = Tangents({"[?x₁ = x₀]P = Q = 0: pystysuora tangentti x = x_{0} [=txtEllipsinTangentitVastaus(0)]"})},
           {.lines = Tangents({})}}},
         {"frmAnalyyttinenGeometria.cmdSuoraAvaruudessa",
-         {{.lines = {"\\vec{s} = \\vec{AB} = ([txtSuoraAvaruudessaBX] − [txtSuoraAvaruudessaAX], [txtSuoraAvaruudessaBY] − "
-                     "[txtSuoraAvaruudessaAY], [txtSuoraAvaruudessaBZ] − [txtSuoraAvaruudessaAZ]) = ([sx], [sy], [sz])",
-                     "(x, y, z) = ([txtSuoraAvaruudessaAX], [txtSuoraAvaruudessaAY], [txtSuoraAvaruudessaAZ]) + "
-                     "r([sx], [sy], [sz])"}}}},
+         {{.lines = {"\\vec{s} = \\vec{AB} = ([txtSuoraAvaruudessaBX] − [txtSuoraAvaruudessaAX][;][txtSuoraAvaruudessaBY] − "
+                     "[txtSuoraAvaruudessaAY][;][txtSuoraAvaruudessaBZ] − [txtSuoraAvaruudessaAZ]) = ([sx][;][sy][;][sz])",
+                     "(x[;]y[;]z) = ([txtSuoraAvaruudessaAX][;][txtSuoraAvaruudessaAY][;][txtSuoraAvaruudessaAZ]) + "
+                     "r([sx][;][sy][;][sz])"}}}},
         {"frmAnalyyttinenGeometria.cmdPisteTaso",
          {{.lines = {"λ = −\\frac{ax_{0} + by_{0} + cz_{0} + d}{a² + b² + c²} = −\\frac{[txtPisteTasoA] · [txtPisteTasoX] + "
                      "[txtPisteTasoB] · [txtPisteTasoY] + [txtPisteTasoC] · [txtPisteTasoZ] + [txtPisteTasoD]}"

@@ -64,10 +64,10 @@ WorkedTable VectorWorked()
            .lines = CrossProductLines({"txtTasoAX", "txtTasoAY", "txtTasoAZ"}, {"txtTasoBX", "txtTasoBY", "txtTasoBZ"},
                                              {"txtTasoCX", "txtTasoCY", "txtTasoCZ"},
                            std::string(kCrossIsZero) + ", joten pisteet ovat samalla suoralla eivätkä määrää tasoa.")},
-          {.lines = {"\\vec{AB} = ([ABx], [ABy], [ABz]), \\vec{AC} = ([ACx], [ACy], [ACz]), \\vec{AD} = ([ADx], [ADy], [ADz])",
+          {.lines = {"\\vec{AB} = ([ABx][;][ABy][;][ABz]), \\vec{AC} = ([ACx][;][ACy][;][ACz]), \\vec{AD} = ([ADx][;][ADy][;][ADz])",
                      "\\vec{AD} = r\\vec{AB} + s\\vec{AC} tasossa xy: r [=r], s [=s]",
                      "z: rAB_{z} + sAC_{z} [=rABz + sACz], AD_{z} [=ADz]"}},
-          {.lines = {"\\vec{AB} = ([ABx], [ABy], [ABz]), \\vec{AC} = ([ACx], [ACy], [ACz]), \\vec{AD} = ([ADx], [ADy], [ADz])"}}}},
+          {.lines = {"\\vec{AB} = ([ABx][;][ABy][;][ABz]), \\vec{AC} = ([ACx][;][ACy][;][ACz]), \\vec{AD} = ([ADx][;][ADy][;][ADz])"}}}},
         {"frmVektorit.cmdSuora",
          {{.mode = 0,
            .lines = CrossProductLines(kSuoraA, kSuoraB, kSuoraC,
@@ -83,11 +83,11 @@ WorkedTable VectorWorked()
                            std::string(kCrossIsNotZero) + ", joten pisteet eivät ole samalla suoralla.")},
           // Coordinates so large that a product leaves the double range.
           {.mode = 0,
-           .lines = {"A = ([txtSuoraAX], [txtSuoraAY], [txtSuoraAZ]), B = ([txtSuoraBX], [txtSuoraBY], [txtSuoraBZ]), "
-                     "C = ([txtSuoraCX], [txtSuoraCY], [txtSuoraCZ])",
+           .lines = {"A = ([txtSuoraAX][;][txtSuoraAY][;][txtSuoraAZ]), B = ([txtSuoraBX][;][txtSuoraBY][;][txtSuoraBZ]), "
+                     "C = ([txtSuoraCX][;][txtSuoraCY][;][txtSuoraCZ])",
                      "Samalla suoralla, jos \\vec{AB} = t\\vec{AC} jollakin luvulla t"}},
           {.mode = 1,
-           .lines = {"A = ([txtSuoraAX], [txtSuoraAY]), B = ([txtSuoraBX], [txtSuoraBY]), C = ([txtSuoraCX], [txtSuoraCY])",
+           .lines = {"A = ([txtSuoraAX][;][txtSuoraAY]), B = ([txtSuoraBX][;][txtSuoraBY]), C = ([txtSuoraCX][;][txtSuoraCY])",
                      "Samalla suoralla, jos \\vec{AB} = t\\vec{AC} jollakin luvulla t"}}}},
     };
 }
