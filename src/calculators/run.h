@@ -35,6 +35,9 @@ struct Outcome {
     // The messages come before the writes and layout changes (a run that answers
     // with a message and then clears its answer area); otherwise after them.
     bool messagesFirst = false;
+    // The run put its answer area back in its starting layout (also after an
+    // error): no picture or solution of an earlier run stays beside it.
+    bool reset = false;
     // Inputs as read, quantities noted and answers as written (rounded), in the
     // order the calculation formed them.
     std::vector<UsedValue> values;
@@ -104,6 +107,7 @@ public:
     // What follows (writes, layout) is shown after the messages, as when a
     // message answers and the answer area is cleared behind it.
     void showMessagesFirst() { outcome_.messagesFirst = true; }
+    void resetLayout() { outcome_.reset = true; }
 
     // Rounds (10 decimals unless told), writes the field, returns the rounded value.
     Real answer(std::string_view field, const Real& value, int decimals = 10);

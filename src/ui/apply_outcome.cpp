@@ -69,7 +69,7 @@ void ApplyOutcome(QWidget& page, const Outcome& outcome, QWidget* window)
     // brings the fixed figure back.
     if (auto* figure = page.findChild<FigureView*>(QString::fromLatin1(kFigureView))) {
         if (outcome.figure) figure->setScene(*outcome.figure);
-        else if (outcome.messages.empty()) figure->clearScene();
+        else if (outcome.messages.empty() || outcome.reset) figure->clearScene();
     }
 }
 

@@ -409,9 +409,13 @@ void CalculatorPage::calculate()
 
 void CalculatorPage::showSolution(const Outcome& outcome, const Inputs& inputs)
 {
-    // An input error keeps the last solution; it reads no setting for it either.
+    // An input error keeps the last solution, unless it reset the answer area;
+    // it reads no setting for it either.
     const WorkedSolution solution = FillWorked(calculator_, outcome, inputs);
-    if (solution.keepPrevious) return;
+    if (solution.keepPrevious) {
+        if (outcome.reset && worked_) worked_->clear();
+        return;
+    }
     if (!host_.currentSettings().showWorked) {
         if (worked_) worked_->clear();
         return;

@@ -4,6 +4,7 @@
 
 #include "ui/calculator_page.h"
 #include "ui/figure_view.h"
+#include "ui/worked_view.h"
 #include "window_driver.h"
 
 using namespace kolvanti;
@@ -248,12 +249,18 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("untouched"));
 
         tangentsThrough("2", "0");
+        auto* figure = Find<FigureView>(w->currentPage(), "picKuvio");
+        auto* worked = w->currentPage()->findChild<WorkedView*>();
+        QVERIFY(figure->scene() && worked && !worked->lines().empty());
         fx.presenter.shown.clear();
         tangentsThrough("", "0"); // an error resets the area too
         QCOMPARE(fx.presenter.shown.size(), size_t(1));
         QCOMPARE(fx.presenter.shown.front().text,
                  std::string("13  Osa lähtöarvoista puuttuu tai ne ovat virheellisiä"));
         verifyResetArea();
+        // ... and takes the tangents' picture and solution with it.
+        QVERIFY(!figure->scene());
+        QVERIFY(worked->lines().empty());
     }
 
     void lineInSpaceRowsShowTheSignAndStayUntilTheNextPress()

@@ -49,6 +49,7 @@ std::string Label(int index) { return Indexed("lblEllipsinTangentitVastaus", ind
 // Both rows empty and shown, each reading "y =" [ ] "x +" [ ].
 void ResetTangentArea(Run& r)
 {
+    r.resetLayout();
     for (int i = 0; i < 4; ++i)
         r.write(Answer(i), "");
     for (int i = 0; i < 4; ++i) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,6 +19,7 @@
 #include "ui/multi_row_tab_bar.h"
 #include "ui/settings_dialog.h"
 #include "ui/ui_support.h"
+#include "ui/worked_view.h"
 
 using namespace kolvanti;
 
@@ -142,7 +144,15 @@ void SaveSolution(CategoryWindow& window, const QDir& dir, const QString& name)
             edit->setText(QString::fromStdString(text));
     }
     page->calculate();
+    // The solution under the page content, scrolled into view.
+    auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("scrSivu"));
+    auto* solution = page->findChild<WorkedView*>();
+    if (scroll && solution) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();  // the new block settles first
+        scroll->ensureWidgetVisible(solution, 0, 0);
+    }
     Save(window, dir, name + "_ratkaisu");
+    if (scroll) scroll->ensureVisible(0, 0);
 }
 
 }  // namespace
