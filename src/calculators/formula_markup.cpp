@@ -17,6 +17,7 @@ public:
     Node row(bool group, bool* closed = nullptr)
     {
         Node row;
+        row.items.reserve(4);  // most rows hold a few runs of text and a construct or two
         std::string text;
         const auto flush = [&] {
             if (!text.empty()) row.items.push_back(Node::Chars(std::move(text)));
