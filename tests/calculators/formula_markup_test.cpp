@@ -64,9 +64,13 @@ TEST(FormulaMarkup, BrokenMarkupIsWrittenAsTyped)
         const std::string latex = WorkedLatex(m, NumberFormat{","});
         int depth = 0;
         for (size_t i = 0; i < latex.size(); ++i) {
-            if (latex[i] == '\\') ++i;  // an escaped character or a command's first letter
-            else if (latex[i] == '{') ++depth;
-            else if (latex[i] == '}') EXPECT_GE(--depth, 0) << latex;
+            if (latex[i] == '\\') {
+                ++i;  // an escaped character or a command's first letter
+            } else if (latex[i] == '{') {
+                ++depth;
+            } else if (latex[i] == '}') {
+                EXPECT_GE(--depth, 0) << latex;
+            }
         }
         EXPECT_EQ(depth, 0) << latex;
     }
