@@ -215,8 +215,9 @@ TEST(Worked, EveryPageAndModeFillsItsTemplate)
                     const auto typed = in.fields.find(name);
                     const bool input = std::any_of(page.inputs.begin(), page.inputs.end(),
                                                    [&](const FieldInfo& f) { return f.name == name; });
-                    if (input && typed != in.fields.end())
+                    if (input && typed != in.fields.end()) {
                         EXPECT_NE(plain.find(Normal(typed->second)), std::string::npos) << name << " in " << plain;
+                    }
                 }
                 // A line that ends in an answer ends in the text its field shows.
                 std::smatch last;
