@@ -53,6 +53,10 @@ public:
                                                      std::tuple{"90°", "90°", "\\frac{π}{2}"}}) {
             if (spec == name) return std::string(unit() == AngleUnit::Degrees ? degrees : radians);
         }
+        // Between the coordinates of a point: a semicolon where the decimal sign is a comma.
+        if (spec == ";") return std::string(inputs_.format.decimalSign == "," ? "; " : ", ");
+        // "[=(x;y;z)]": a point or vector of noted values, "=" when every one is shown exactly.
+        if (spec.size() > 3 && spec.substr(0, 2) == "=(" && spec.back() == ')') return tuple(spec.substr(2, spec.size() - 3));
         // "[?name]" shows nothing: the case needs the run to have recorded it.
         if (!spec.empty() && spec.front() == '?')
             return outcome_.value(spec.substr(1)) ? std::optional<std::string>("") : std::nullopt;
@@ -117,6 +121,12 @@ public:
                     break;
                 }
                 markup += line.substr(i, open - i);
+                // The order of a root, "\sqrt[3]{…}", is markup, not a slot.
+                if (markup.ends_with("\\sqrt")) {
+                    markup += line.substr(open, close + 1 - open);
+                    i = close + 1;
+                    continue;
+                }
                 const std::optional<std::string> text = slot(std::string_view(line).substr(open + 1, close - open - 1));
                 if (!text) return std::nullopt;
                 markup += *text;
@@ -128,6 +138,23 @@ public:
     }
 
 private:
+    std::optional<std::string> tuple(std::string_view names) const
+    {
+        std::string values;
+        bool exact = true;
+        while (true) {
+            const size_t end = names.find(';');
+            std::optional<std::string> one = slot("=" + std::string(names.substr(0, end)));
+            if (!one) return std::nullopt;
+            exact = exact && one->starts_with("= ");
+            values += one->substr(one->find(' ') + 1);
+            if (end == std::string_view::npos) break;
+            values += *slot(";");
+            names.remove_prefix(end + 1);
+        }
+        return std::string(exact ? "= (" : "≈ (") + values + ")";
+    }
+
     const UsedValue* lastUsed(std::string_view name) const
     {
         for (auto it = outcome_.values.rbegin(); it != outcome_.values.rend(); ++it) {

@@ -1,44 +1,17 @@
-// A filled solution line as plain text and as LaTeX. The markup is the formula
-// view's: \frac{}{}, \sqrt{}, \vec{}, \neq, ^{} and _{}.
+// A filled solution line as plain text and as LaTeX, written from the tree
+// the formula view draws (calculators/formula_markup.h).
 #include <array>
 #include <cctype>
 
+#include "calculators/formula_markup.h"
 #include "calculators/worked.h"
 
 namespace kolvanti {
 
 namespace {
 
-// Reads a {...} group or a single character at `i`; returns its inside.
-std::string_view Argument(std::string_view s, size_t& i)
-{
-    if (i >= s.size()) return {};
-    if (s[i] != '{') {
-        size_t n = 1;
-        while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-        const std::string_view one = s.substr(i, n);
-        i += n;
-        return one;
-    }
-    int depth = 0;
-    const size_t begin = i + 1;
-    for (; i < s.size(); ++i) {
-        if (s[i] == '{') ++depth;
-        if (s[i] == '}' && --depth == 0) break;
-    }
-    const std::string_view inside = s.substr(begin, i - begin);
-    if (i < s.size()) ++i;
-    return inside;
-}
-
-bool Command(std::string_view s, size_t& i, std::string_view name)
-{
-    if (s.substr(i, name.size()) != name) return false;
-    const size_t end = i + name.size();
-    if (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) return false;
-    i = end;
-    return true;
-}
+using markup::Node;
+using Kind = Node::Kind;
 
 // One term reads without brackets: a bracketed whole, or nothing that binds looser.
 bool IsTerm(const std::string& t)
@@ -59,7 +32,7 @@ bool IsTerm(const std::string& t)
 
 std::string Bracketed(const std::string& t) { return IsTerm(t) ? t : "(" + t + ")"; }
 
-std::string Script(const std::string& t, bool super)
+std::string ScriptText(const std::string& t, bool super)
 {
     static const std::array<const char*, 10> kSup{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     static const std::array<const char*, 10> kSub{"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
@@ -71,49 +44,70 @@ std::string Script(const std::string& t, bool super)
     return out;
 }
 
-}  // namespace
+// Plain text: what precedes a box in its row is `out`, so a fraction after
+// "sin " knows it is the function's argument.
+void Plain(const Node& node, std::string& out);
 
-std::string WorkedPlain(std::string_view s)
+std::string PlainOf(const Node& node)
 {
     std::string out;
-    size_t i = 0;
-    while (i < s.size()) {
-        if (Command(s, i, "\\frac")) {
-            const std::string num = WorkedPlain(Argument(s, i));
-            const std::string den = WorkedPlain(Argument(s, i));
-            std::string fraction;
-            if (num == "1" && den == "2")
-                fraction = "½";
-            else if (IsTerm(num) && IsTerm(den))
-                fraction = num + "/" + den;
-            else
-                fraction = Bracketed(num) + " / " + Bracketed(den);
-            // After a function name the whole fraction is its argument: "tan(π/2n)".
-            const bool argument = out.size() >= 4 && (out.ends_with("sin ") || out.ends_with("cos ") ||
-                                                      out.ends_with("tan "));
-            if (argument && !IsTerm(fraction)) fraction = "(" + fraction + ")";
-            out += fraction;
-        } else if (Command(s, i, "\\sqrt")) {
-            out += "√" + Bracketed(WorkedPlain(Argument(s, i)));
-        } else if (Command(s, i, "\\vec")) {
-            out += WorkedPlain(Argument(s, i)) + "\u20D7";
-        } else if (Command(s, i, "\\neq")) {
-            out += "≠";
-        } else if (s[i] == '\\' && i + 1 < s.size() && !std::isalpha(static_cast<unsigned char>(s[i + 1]))) {
-            out += s[i + 1];
-            i += 2;
-        } else if (s[i] == '^' || s[i] == '_') {
-            const bool super = s[i] == '^';
-            ++i;
-            out += Script(WorkedPlain(Argument(s, i)), super);
-        } else {
-            out += s[i++];
-        }
-    }
+    Plain(node, out);
     return out;
 }
 
-namespace {
+void Plain(const Node& node, std::string& out)
+{
+    switch (node.kind) {
+    case Kind::Text:
+        out += node.text;
+        return;
+    case Kind::Row:
+        for (const Node& item : node.items) Plain(item, out);
+        return;
+    case Kind::Fraction: {
+        const std::string num = PlainOf(node.items[0]);
+        const std::string den = PlainOf(node.items[1]);
+        std::string fraction;
+        if (num == "1" && den == "2")
+            fraction = "½";
+        else if (IsTerm(num) && IsTerm(den))
+            fraction = num + "/" + den;
+        else
+            fraction = Bracketed(num) + " / " + Bracketed(den);
+        // After a function name the whole fraction is its argument: "tan(π/2n)".
+        const bool argument = out.ends_with("sin ") || out.ends_with("cos ") || out.ends_with("tan ");
+        if (argument && !IsTerm(fraction)) fraction = "(" + fraction + ")";
+        out += fraction;
+        return;
+    }
+    case Kind::Root: {
+        const std::string order = node.index ? PlainOf(*node.index) : "";
+        out += order.empty() ? "√" : order == "3" ? "∛" : ScriptText(order, true) + "√";
+        out += Bracketed(PlainOf(node.items[0]));
+        return;
+    }
+    case Kind::Script:
+        Plain(node.items[0], out);
+        if (node.sub) out += ScriptText(PlainOf(*node.sub), false);
+        if (node.sup) out += ScriptText(PlainOf(*node.sup), true);
+        return;
+    case Kind::VecBar:
+    case Kind::VecArrow:
+        out += PlainOf(node.items[0]) + "\u20D7";
+        return;
+    case Kind::NotEqual:
+        out += "≠";
+        return;
+    case Kind::Bars:
+        out += "|";
+        Plain(node.items[0], out);
+        out += "|";
+        return;
+    case Kind::Cases:
+        for (size_t i = 0; i < node.items.size(); ++i) out += (i ? "; " : "") + PlainOf(node.items[i]);
+        return;
+    }
+}
 
 bool IsLetterStart(std::string_view s, size_t i, size_t* length)
 {
@@ -141,6 +135,9 @@ const std::pair<const char*, const char*> kSymbols[] = {
     {"₂", "_{2}"},       {"₃", "_{3}"},        {"√", "\\sqrt "},     {"∠", "\\angle "},  {"⊥", "\\perp "},
     {"∥", "\\parallel "}, {"×", "\\times "},   {"–", "-"},           {"…", "\\ldots "},  {"\u20D7", ""},
     {"⌊", "\\lfloor "}, {"⌋", "\\rfloor "}, {"λ", "\\lambda "}, {"φ", "\\varphi "}, {"ä", "\\text{ä}"},
+    {"∛", "\\sqrt[3]"},
+    // Characters TeX would read as its own markup, as a reader typed them.
+    {"\\", "\\backslash "}, {"{", "\\{"}, {"}", "\\}"}, {"%", "\\%"}, {"#", "\\#"}, {"&", "\\&"}, {"$", "\\$"},
 };
 
 bool IsFunction(std::string_view w)
@@ -151,84 +148,141 @@ bool IsFunction(std::string_view w)
     return false;
 }
 
+// LaTeX. Text runs are written a run at a time, so a word ("arccos"), the
+// radian unit after its number and a decimal comma between digits are seen
+// whole even where a script takes the run's last letter as its base.
+class Latex {
+public:
+    explicit Latex(const NumberFormat& format) : format_(format) {}
+
+    std::string of(const Node& node)
+    {
+        Latex inner(format_);
+        inner.add(node);
+        return inner.finish();
+    }
+
+    void add(const Node& node)
+    {
+        switch (node.kind) {
+        case Kind::Text:
+            run_ += node.text;
+            return;
+        case Kind::Row:
+            for (const Node& item : node.items) add(item);
+            return;
+        case Kind::Fraction:
+            flush();
+            out_ += "\\frac{" + of(node.items[0]) + "}{" + of(node.items[1]) + "}";
+            return;
+        case Kind::Root:
+            flush();
+            out_ += "\\sqrt" + (node.index ? "[" + of(*node.index) + "]" : std::string()) + "{" + of(node.items[0]) + "}";
+            return;
+        case Kind::Script:
+            add(node.items[0]);
+            flush();
+            if (node.sub) out_ += "_{" + of(*node.sub) + "}";
+            if (node.sup) out_ += "^{" + of(*node.sup) + "}";
+            return;
+        case Kind::VecBar:
+        case Kind::VecArrow:
+            flush();
+            out_ += (node.kind == Kind::VecBar ? "\\vec{" : "\\overrightarrow{") + of(node.items[0]) + "}";
+            return;
+        case Kind::NotEqual:
+            flush();
+            out_ += "\\neq ";
+            return;
+        case Kind::Bars:
+            run_ += "|";
+            add(node.items[0]);
+            run_ += "|";
+            return;
+        case Kind::Cases:
+            flush();
+            out_ += "\\begin{cases}";
+            for (size_t i = 0; i < node.items.size(); ++i) out_ += (i ? " \\\\ " : " ") + of(node.items[i]);
+            out_ += " \\end{cases}";
+            return;
+        }
+    }
+
+    std::string finish()
+    {
+        flush();
+        // The symbols bring their own blank; one between tokens is enough.
+        std::string tidy;
+        for (const char c : out_) {
+            if (c == ' ' && !tidy.empty() && tidy.back() == ' ') continue;
+            tidy += c;
+        }
+        return tidy;
+    }
+
+private:
+    void flush()
+    {
+        const std::string_view s = run_;
+        size_t i = 0;
+        while (i < s.size()) {
+            // The decimal comma is a punctuation mark to TeX unless braced.
+            if (format_.decimalSign == "," && s[i] == ',' && i > 0 && i + 1 < s.size() &&
+                std::isdigit(static_cast<unsigned char>(s[i - 1])) && std::isdigit(static_cast<unsigned char>(s[i + 1]))) {
+                out_ += "{,}";
+                ++i;
+                continue;
+            }
+            size_t length = 0;
+            if (IsLetterStart(s, i, &length)) {
+                // A word: a function, the radian unit, prose, or letters of a formula.
+                size_t end = i;
+                while (end < s.size() && IsLetterStart(s, end, &length)) end += length;
+                const std::string_view word = s.substr(i, end - i);
+                const bool afterDigit =
+                    !out_.empty() && (std::isdigit(static_cast<unsigned char>(out_.back())) || out_.back() == ' ');
+                if (IsFunction(word)) {
+                    out_ += "\\" + std::string(word) + " ";
+                } else if (word == "rad" && afterDigit) {
+                    while (!out_.empty() && out_.back() == ' ') out_.pop_back();
+                    out_ += "\\,\\mathrm{rad}";
+                } else if (word.size() >= 4 || word == "ei" || word == "ja" || word == "on" || word == "ole") {
+                    out_ += "\\text{" + std::string(word) + "}";
+                } else {
+                    out_ += std::string(word);
+                }
+                i = end;
+                continue;
+            }
+            bool symbol = false;
+            for (const auto& [from, to] : kSymbols) {
+                const std::string_view f(from);
+                if (s.substr(i, f.size()) == f) {
+                    out_ += to;
+                    i += f.size();
+                    symbol = true;
+                    break;
+                }
+            }
+            if (!symbol) out_ += s[i++];
+        }
+        run_.clear();
+    }
+
+    const NumberFormat& format_;
+    std::string run_;  // text not yet written
+    std::string out_;
+};
+
 }  // namespace
 
-std::string WorkedLatex(std::string_view s, const NumberFormat& format)
+std::string WorkedPlain(std::string_view markup) { return PlainOf(markup::Parse(markup)); }
+
+std::string WorkedLatex(std::string_view markup, const NumberFormat& format)
 {
-    std::string out;
-    size_t i = 0;
-    auto group = [&](std::string_view inside) { out += "{" + WorkedLatex(inside, format) + "}"; };
-    while (i < s.size()) {
-        if (s[i] == '\\') {
-            size_t end = i + 1;
-            while (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) ++end;
-            const std::string_view name = s.substr(i, end - i);
-            i = end;
-            if (name == "\\frac") {
-                out += "\\frac";
-                group(Argument(s, i));
-                group(Argument(s, i));
-            } else if (name == "\\sqrt" || name == "\\vec") {
-                out += std::string(name);
-                group(Argument(s, i));
-            } else if (name == "\\neq") {
-                out += "\\neq ";
-            } else if (name.size() == 1 && i < s.size()) {
-                out += std::string("\\") + s[i++];
-            }
-            continue;
-        }
-        if (s[i] == '^' || s[i] == '_') {
-            out += s[i++];
-            group(Argument(s, i));
-            continue;
-        }
-        // The decimal comma is a punctuation mark to TeX unless braced.
-        if (format.decimalSign == "," && s[i] == ',' && i > 0 && i + 1 < s.size() &&
-            std::isdigit(static_cast<unsigned char>(s[i - 1])) && std::isdigit(static_cast<unsigned char>(s[i + 1]))) {
-            out += "{,}";
-            ++i;
-            continue;
-        }
-        size_t length = 0;
-        if (IsLetterStart(s, i, &length)) {
-            // A word: a function, the radian unit, prose, or letters of a formula.
-            size_t end = i;
-            while (end < s.size() && IsLetterStart(s, end, &length)) end += length;
-            const std::string_view word = s.substr(i, end - i);
-            const bool afterDigit = !out.empty() && (std::isdigit(static_cast<unsigned char>(out.back())) || out.back() == ' ');
-            if (IsFunction(word)) {
-                out += "\\" + std::string(word) + " ";
-            } else if (word == "rad" && afterDigit) {
-                while (!out.empty() && out.back() == ' ') out.pop_back();
-                out += "\\,\\mathrm{rad}";
-            } else if (word.size() >= 4 || word == "ei" || word == "ja" || word == "on" || word == "ole") {
-                out += "\\text{" + std::string(word) + "}";
-            } else {
-                out += std::string(word);
-            }
-            i = end;
-            continue;
-        }
-        bool symbol = false;
-        for (const auto& [from, to] : kSymbols) {
-            const std::string_view f(from);
-            if (s.substr(i, f.size()) == f) {
-                out += to;
-                i += f.size();
-                symbol = true;
-                break;
-            }
-        }
-        if (!symbol) out += s[i++];
-    }
-    // The symbols bring their own blank; one between tokens is enough.
-    std::string tidy;
-    for (const char c : out) {
-        if (c == ' ' && !tidy.empty() && tidy.back() == ' ') continue;
-        tidy += c;
-    }
-    return tidy;
+    Latex latex(format);
+    latex.add(markup::Parse(markup));
+    return latex.finish();
 }
 
 }  // namespace kolvanti

@@ -90,21 +90,6 @@ void Text::draw(QPainter& p, QPointF o, const Style& st) const
 
 // Row
 
-BoxPtr Row::takeLast()
-{
-    BoxPtr b = std::move(items_.back());
-    items_.pop_back();
-    return b;
-}
-
-std::unique_ptr<Row> Row::takeFrom(size_t index)
-{
-    auto tail = std::make_unique<Row>();
-    for (size_t i = index; i < items_.size(); ++i) tail->add(std::move(items_[i]));
-    items_.resize(std::min(index, items_.size()));
-    return tail;
-}
-
 Extent Row::measure(const Style& st) const
 {
     if (items_.empty()) return {0, st.ascent(), st.descent()};
@@ -185,16 +170,31 @@ qreal Overline(const Style& st, const Extent& r) { return r.ascent + RootGap(st)
 qreal SignBottom(const Style& st, const Extent& r) { return std::max(r.descent, st.descent()) * 0.8; }
 }  // namespace
 
+// An index ("3" of a cube root) sits small over the sign's tick, with room made before it.
+qreal Root::lead(const Style& st) const
+{
+    if (!index_) return RootLead(st);
+    return RootLead(st) + std::max<qreal>(0, index_->measure(st.smaller()).width - RootSignWidth(st) * 0.5);
+}
+
+QPointF Root::indexOrigin(QPointF o, const Style& st) const
+{
+    const Extent i = index_->measure(st.smaller());
+    return {o.x() + lead(st) + RootSignWidth(st) * 0.5 - i.width, o.y() - st.axis() * 1.15 - i.descent * 0.5};
+}
+
 Extent Root::measure(const Style& st) const
 {
     const Extent r = r_->measure(st);
-    return {RootLead(st) + RootSignWidth(st) + r.width + RootGap(st),
-            Overline(st, r) + st.rule() / 2 + RootClearance(st), std::max(r.descent, st.descent())};
+    qreal ascent = Overline(st, r) + st.rule() / 2 + RootClearance(st);
+    if (index_) ascent = std::max(ascent, st.axis() * 1.15 + index_->measure(st.smaller()).height());
+    return {lead(st) + RootSignWidth(st) + r.width + RootGap(st), ascent, std::max(r.descent, st.descent())};
 }
 
 void Root::children(QPointF o, const Style& st, const Visit& visit) const
 {
-    visit(*r_, {o.x() + RootLead(st) + RootSignWidth(st) + RootGap(st) / 2, o.y()}, st);
+    if (index_) visit(*index_, indexOrigin(o, st), st.smaller());
+    visit(*r_, {o.x() + lead(st) + RootSignWidth(st) + RootGap(st) / 2, o.y()}, st);
 }
 
 // From the top of the overline to the foot of the sign, with the stroke's width around it.
@@ -202,14 +202,19 @@ QRectF Root::rootSign(QPointF o, const Style& st) const
 {
     const Extent r = r_->measure(st);
     const qreal top = Overline(st, r), pen = st.rule() / 2;
-    return QRectF(o.x() + RootLead(st) - pen, o.y() - top - pen, RootSignWidth(st) + 2 * pen,
+    return QRectF(o.x() + lead(st) - pen, o.y() - top - pen, RootSignWidth(st) + 2 * pen,
                   top + SignBottom(st, r) + 2 * pen);
+}
+
+QString Root::markup() const
+{
+    return (index_ ? "\\sqrt[" + index_->markup() + "]{" : QStringLiteral("\\sqrt{")) + r_->markup() + "}";
 }
 
 void Root::draw(QPainter& p, QPointF o, const Style& st) const
 {
     const Extent r = r_->measure(st);
-    const qreal x = o.x() + RootLead(st), w = RootSignWidth(st), top = Overline(st, r), a = st.axis();
+    const qreal x = o.x() + lead(st), w = RootSignWidth(st), top = Overline(st, r), a = st.axis();
     QPainterPath sign;
     sign.moveTo(x, o.y() - a * 0.9);
     sign.lineTo(x + w * 0.25, o.y() - a * 1.15);

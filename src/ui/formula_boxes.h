@@ -98,8 +98,6 @@ public:
     bool empty() const { return items_.empty(); }
     size_t size() const { return items_.size(); }
     const Box& at(size_t i) const { return *items_[i]; }
-    BoxPtr takeLast();
-    std::unique_ptr<Row> takeFrom(size_t index);  // the boxes from `index` on, as a row of their own
     Kind kind() const override { return Kind::Row; }
     Extent measure(const Style& st) const override;
     qreal inkAscent(const Style& st) const override;
@@ -126,19 +124,22 @@ private:
     BoxPtr num_, den_;
 };
 
+// A square root, or with an index a root of another order (\sqrt[3]{x}).
 class Root : public Box {
 public:
-    explicit Root(BoxPtr radicand) : r_(std::move(radicand)) {}
+    explicit Root(BoxPtr radicand, BoxPtr index = nullptr) : r_(std::move(radicand)), index_(std::move(index)) {}
     Kind kind() const override { return Kind::Root; }
     Extent measure(const Style& st) const override;
     void children(QPointF o, const Style& st, const Visit& visit) const override;
     QRectF rootSign(QPointF o, const Style& st) const override;
     void draw(QPainter& p, QPointF o, const Style& st) const override;
-    QString markup() const override { return "\\sqrt{" + r_->markup() + "}"; }
+    QString markup() const override;
     void read(Reading& r, const Box* next) const override;
 
 private:
-    BoxPtr r_;
+    qreal lead(const Style& st) const;  // room before the sign
+    QPointF indexOrigin(QPointF o, const Style& st) const;
+    BoxPtr r_, index_;
 };
 
 // A base with a superscript, a subscript or both stacked.

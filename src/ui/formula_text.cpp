@@ -116,7 +116,9 @@ void Fraction::read(Reading& r, const Box* next) const
 void Root::read(Reading& r, const Box*) const
 {
     const QString inside = ReadApart(*r_, r).simplified();
-    r.text += "√" + (inside.size() == 1 || IsBareDenominator(inside) ? inside : "(" + inside + ")");
+    const QString order = index_ ? ReadApart(*index_, r).simplified() : QString();
+    const QString sign = order.isEmpty() ? QStringLiteral("√") : order == u'3' ? QStringLiteral("∛") : ScriptText(order, false) + "√";
+    r.text += sign + (inside.size() == 1 || IsBareDenominator(inside) ? inside : "(" + inside + ")");
 }
 
 void Script::read(Reading& r, const Box*) const

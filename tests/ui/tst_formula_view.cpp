@@ -86,6 +86,33 @@ private slots:
         QVERIFY(root.descent >= inner.descent);
     }
 
+    // A cube root's order stands small over the sign, with room made before it.
+    void rootOfAnotherOrderCarriesItsIndex()
+    {
+        const Extent square = measure("\\sqrt{x}");
+        const Extent cube = measure("\\sqrt[3]{x}");
+        QVERIFY(cube.width > square.width);
+        QVERIFY(cube.ascent >= square.ascent);
+        QCOMPARE(cube.descent, square.descent);
+        QCOMPARE(Parse("\\sqrt[3]{−8}")->markup(), QStringLiteral("\\sqrt[3]{−8}"));
+        QCOMPARE(ReadableFormula("U = \\sqrt[3]{−\\frac{q}{2}}"), QStringLiteral("U = ∛(−q/2)"));
+        QCOMPARE(ReadableFormula("\\sqrt[4]{x}"), QStringLiteral("⁴√x"));
+        // The index is inked above the sign's tick, where a square root has no ink.
+        const auto inkOverTheTick = [&](const char* markup) {
+            QPointF origin;
+            const BoxPtr box = Parse(markup);
+            const QImage image = Drawn(*box, style(), origin);
+            const QRectF sign = RootSigns(*box, origin, style()).front();
+            bool inked = false;
+            for (int y = 0; y < int(origin.y() - style().axis() * 1.3); ++y) {
+                for (int x = 0; x < int(sign.left() + sign.width() / 2); ++x) inked = inked || Inked(image, x, y);
+            }
+            return inked;
+        };
+        QVERIFY(inkOverTheTick("\\sqrt[3]{x}"));
+        QVERIFY(!inkOverTheTick("\\sqrt{x}"));
+    }
+
     void scriptsRaiseAndLower()
     {
         const Extent x = measure("x");

@@ -8,6 +8,30 @@ namespace {
 const char* const kSlope = "k = −\\frac{a}{b} = −\\frac{[txtSuoraA]}{[txtSuoraB]} [=txtSuoraVastaus(0)]";
 const char* const kDirection = "α = arctan k = arctan [txtSuoraVastaus(0)] [=txtSuoraVastaus(1)]";
 
+// P, Q and R of P k² + Q k + R = 0, whose roots are the slopes of the tangents
+// through (x₀, y₀), and its discriminant; then the tangents found.
+std::vector<std::string> Tangents(std::vector<std::string> found)
+{
+    std::vector<std::string> lines{
+        "P = d² − 4abx_{0}² − 4bcx_{0} − 4be = [txtEllipsinTangentitD]² − 4 · [txtEllipsinTangentitA] · "
+        "[txtEllipsinTangentitB] · [txtEllipsinTangentitX]² − 4 · [txtEllipsinTangentitB] · [txtEllipsinTangentitC] · "
+        "[txtEllipsinTangentitX] − 4 · [txtEllipsinTangentitB] · [txtEllipsinTangentitE] [=P]",
+        "Q = 8abx_{0}y_{0} + 4adx_{0} + 4bcy_{0} + 2cd = 8 · [txtEllipsinTangentitA] · [txtEllipsinTangentitB] · "
+        "[txtEllipsinTangentitX] · [txtEllipsinTangentitY] + 4 · [txtEllipsinTangentitA] · [txtEllipsinTangentitD] · "
+        "[txtEllipsinTangentitX] + 4 · [txtEllipsinTangentitB] · [txtEllipsinTangentitC] · [txtEllipsinTangentitY] + "
+        "2 · [txtEllipsinTangentitC] · [txtEllipsinTangentitD] [=Q]",
+        "R = c² − 4aby_{0}² − 4ady_{0} − 4ae = [txtEllipsinTangentitC]² − 4 · [txtEllipsinTangentitA] · "
+        "[txtEllipsinTangentitB] · [txtEllipsinTangentitY]² − 4 · [txtEllipsinTangentitA] · [txtEllipsinTangentitD] · "
+        "[txtEllipsinTangentitY] − 4 · [txtEllipsinTangentitA] · [txtEllipsinTangentitE] [=R]",
+        "Δ = Q² − 4PR = [Q]² − 4 · [P] · [R] [=Δ]"};
+    lines.insert(lines.end(), found.begin(), found.end());
+    return lines;
+}
+
+const char* const kSlopeRQ = "[?k₁ = −R/Q]k_{1} = −\\frac{R}{Q} = −\\frac{[R]}{[Q]} [=txtEllipsinTangentitVastaus(0)]";
+const char* const kIntercept1 = "m_{1} = y_{0} − k_{1}x_{0} = [txtEllipsinTangentitY] − [txtEllipsinTangentitVastaus(0)] · "
+                                "[txtEllipsinTangentitX] [=txtEllipsinTangentitVastaus(1)]";
+
 }  // namespace
 
 WorkedTable AnalyticGeometryWorked()
@@ -32,6 +56,11 @@ WorkedTable AnalyticGeometryWorked()
                      "[txtPisteSuoraB]²}} [=txtPisteSuoraVastaus]"}}}},
         {"frmAnalyyttinenGeometria.cmdParaabeli",
          {{.mode = 0,
+           .verdict = true,
+           .lines = CrossProductLines({"txtParaabeliAX", "txtParaabeliAY"}, {"txtParaabeliBX", "txtParaabeliBY"},
+                                             {"txtParaabeliCX", "txtParaabeliCY"},
+                           std::string(kCrossIsZero) + ", joten pisteet ovat samalla suoralla eikä niiden kautta kulje paraabelia.")},
+          {.mode = 0,
            .lines = {"m_{1} = \\frac{y_{C} − y_{A}}{x_{C} − x_{A}} = \\frac{[txtParaabeliCY] − [txtParaabeliAY]}"
                      "{[txtParaabeliCX] − [txtParaabeliAX]} [=m1], m_{2} = \\frac{y_{B} − y_{A}}{x_{B} − x_{A}} = "
                      "\\frac{[txtParaabeliBY] − [txtParaabeliAY]}{[txtParaabeliBX] − [txtParaabeliAX]} [=m2]",
@@ -47,7 +76,11 @@ WorkedTable AnalyticGeometryWorked()
                      "b = −2ax_{A} = −2 · [a] · [txtParaabeliAX] [=txtParaabeliVastaus(1)]",
                      "c = ax_{A}² + y_{A} = [a] · [txtParaabeliAX]² + [txtParaabeliAY] [=txtParaabeliVastaus(2)]"}}}},
         {"frmAnalyyttinenGeometria.cmdTaso",
-         {{.lines = {"\\vec{AB} = ([ABx], [ABy], [ABz]), \\vec{AC} = ([ACx], [ACy], [ACz])",
+         {{.verdict = true,
+           .lines = CrossProductLines({"txtTaso(0)", "txtTaso(1)", "txtTaso(2)"}, {"txtTaso(3)", "txtTaso(4)", "txtTaso(5)"},
+                                             {"txtTaso(6)", "txtTaso(7)", "txtTaso(8)"},
+                           std::string(kCrossIsZero) + ", joten pisteet ovat samalla suoralla eivätkä määrää tasoa.")},
+          {.lines = {"\\vec{AB} = ([ABx][;][ABy][;][ABz]), \\vec{AC} = ([ACx][;][ACy][;][ACz])",
                      "a = AB_{y}AC_{z} − AB_{z}AC_{y} = [ABy] · [ACz] − [ABz] · [ACy] [=txtTasoVastaus(0)]",
                      "b = AB_{z}AC_{x} − AB_{x}AC_{z} = [ABz] · [ACx] − [ABx] · [ACz] [=txtTasoVastaus(1)]",
                      "c = AB_{x}AC_{y} − AB_{y}AC_{x} = [ABx] · [ACy] − [ABy] · [ACx] [=txtTasoVastaus(2)]",
@@ -60,15 +93,25 @@ WorkedTable AnalyticGeometryWorked()
                      "x_{0} = −\\frac{c}{2a} = −\\frac{[txtEllipsiC]}{2 · [txtEllipsiA]} [=txtEllipsiVastaus(2)], y_{0} = "
                      "−\\frac{d}{2b} = −\\frac{[txtEllipsiD]}{2 · [txtEllipsiB]} [=txtEllipsiVastaus(3)]"}}}},
         {"frmAnalyyttinenGeometria.cmdEllipsinTangentit",
-         {{.verdict = true, .lines = {"P = d² − 4abx_{0}² − 4bcx_{0} − 4be [=P], Q = 8abx_{0}y_{0} + 4adx_{0} + 4bcy_{0} + 2cd [=Q]", "R = c² − 4aby_{0}² − 4ady_{0} − 4ae [=R]", "Δ = Q² − 4PR = [Q]² − 4 · [P] · [R] [=Δ]", "Δ < 0: piste on ellipsin sisällä, tangentteja ei ole[?Δ < 0]"}},
-          {.lines = {"P = d² − 4abx_{0}² − 4bcx_{0} − 4be [=P], Q = 8abx_{0}y_{0} + 4adx_{0} + 4bcy_{0} + 2cd [=Q]", "R = c² − 4aby_{0}² − 4ady_{0} − 4ae [=R]", "Δ = Q² − 4PR = [Q]² − 4 · [P] · [R] [=Δ]", "y = k_{1}x + m_{1}: k_{1} [=txtEllipsinTangentitVastaus(0)], m_{1} = y_{0} − k_{1}x_{0} = [txtEllipsinTangentitY] − [txtEllipsinTangentitVastaus(0)] · [txtEllipsinTangentitX] [=txtEllipsinTangentitVastaus(1)]", "y = k_{2}x + m_{2}: k_{2} [=txtEllipsinTangentitVastaus(2)], m_{2} = y_{0} − k_{2}x_{0} = [txtEllipsinTangentitY] − [txtEllipsinTangentitVastaus(2)] · [txtEllipsinTangentitX] [=txtEllipsinTangentitVastaus(3)]"}},
-          {.lines = {"P = d² − 4abx_{0}² − 4bcx_{0} − 4be [=P], Q = 8abx_{0}y_{0} + 4adx_{0} + 4bcy_{0} + 2cd [=Q]", "R = c² − 4aby_{0}² − 4ady_{0} − 4ae [=R]", "Δ = Q² − 4PR = [Q]² − 4 · [P] · [R] [=Δ]", "y = k_{1}x + m_{1}: k_{1} [=txtEllipsinTangentitVastaus(0)], m_{1} = y_{0} − k_{1}x_{0} = [txtEllipsinTangentitY] − [txtEllipsinTangentitVastaus(0)] · [txtEllipsinTangentitX] [=txtEllipsinTangentitVastaus(1)]"}},
-          {.lines = {"P = d² − 4abx_{0}² − 4bcx_{0} − 4be [=P], Q = 8abx_{0}y_{0} + 4adx_{0} + 4bcy_{0} + 2cd [=Q]", "R = c² − 4aby_{0}² − 4ady_{0} − 4ae [=R]", "Δ = Q² − 4PR = [Q]² − 4 · [P] · [R] [=Δ]"}}}},
+         {{.verdict = true, .lines = Tangents({"Δ < 0: piste on ellipsin sisällä, tangentteja ei ole[?Δ < 0]"})},
+          {.lines = Tangents({"[?k = (−Q ± √Δ)/2P]k_{1} = \\frac{−Q + \\sqrt{Δ}}{2P} = \\frac{−[Q] + \\sqrt{[Δ]}}{2 · [P]} "
+                              "[=txtEllipsinTangentitVastaus(0)]",
+                              kIntercept1,
+                              "k_{2} = \\frac{−Q − \\sqrt{Δ}}{2P} = \\frac{−[Q] − \\sqrt{[Δ]}}{2 · [P]} "
+                              "[=txtEllipsinTangentitVastaus(2)]",
+                              "m_{2} = y_{0} − k_{2}x_{0} = [txtEllipsinTangentitY] − [txtEllipsinTangentitVastaus(2)] · "
+                              "[txtEllipsinTangentitX] [=txtEllipsinTangentitVastaus(3)]"})},
+          {.lines = Tangents({kSlopeRQ, kIntercept1, "[?x₂ = x₀]P = 0: pystysuora tangentti x = x_{0} [=txtEllipsinTangentitVastaus(2)]"})},
+          {.lines = Tangents({kSlopeRQ, kIntercept1})},
+          {.lines = Tangents({"[?k₁ = −Q/2P]k_{1} = −\\frac{Q}{2P} = −\\frac{[Q]}{2 · [P]} [=txtEllipsinTangentitVastaus(0)]",
+                              kIntercept1})},
+          {.lines = Tangents({"[?x₁ = x₀]P = Q = 0: pystysuora tangentti x = x_{0} [=txtEllipsinTangentitVastaus(0)]"})},
+          {.lines = Tangents({})}}},
         {"frmAnalyyttinenGeometria.cmdSuoraAvaruudessa",
-         {{.lines = {"\\vec{s} = \\vec{AB} = ([txtSuoraAvaruudessaBX] − [txtSuoraAvaruudessaAX], [txtSuoraAvaruudessaBY] − "
-                     "[txtSuoraAvaruudessaAY], [txtSuoraAvaruudessaBZ] − [txtSuoraAvaruudessaAZ]) = ([sx], [sy], [sz])",
-                     "(x, y, z) = ([txtSuoraAvaruudessaAX], [txtSuoraAvaruudessaAY], [txtSuoraAvaruudessaAZ]) + "
-                     "r([sx], [sy], [sz])"}}}},
+         {{.lines = {"\\vec{s} = \\vec{AB} = ([txtSuoraAvaruudessaBX] − [txtSuoraAvaruudessaAX][;][txtSuoraAvaruudessaBY] − "
+                     "[txtSuoraAvaruudessaAY][;][txtSuoraAvaruudessaBZ] − [txtSuoraAvaruudessaAZ]) = ([sx][;][sy][;][sz])",
+                     "(x[;]y[;]z) = ([txtSuoraAvaruudessaAX][;][txtSuoraAvaruudessaAY][;][txtSuoraAvaruudessaAZ]) + "
+                     "r([sx][;][sy][;][sz])"}}}},
         {"frmAnalyyttinenGeometria.cmdPisteTaso",
          {{.lines = {"λ = −\\frac{ax_{0} + by_{0} + cz_{0} + d}{a² + b² + c²} = −\\frac{[txtPisteTasoA] · [txtPisteTasoX] + "
                      "[txtPisteTasoB] · [txtPisteTasoY] + [txtPisteTasoC] · [txtPisteTasoZ] + [txtPisteTasoD]}"

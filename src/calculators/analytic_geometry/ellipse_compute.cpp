@@ -80,10 +80,8 @@ std::string ShowTangent(Run& r, int row, const Tangent& tangent, Real shownX)
         r.layout({Label(second), false, std::nullopt});
         return "x = " + r.shown(shownX);
     }
-    const Real k = RoundDecimals(std::get<Real>(tangent));
-    r.note(Answer(first), std::get<Real>(tangent));
-    r.write(Answer(first), r.shown(k));
-    r.note(Answer(first), k);  // for the figure
+    // Written as an answer, so the solution knows the slope before rounding.
+    const Real k = r.answer(Answer(first), std::get<Real>(tangent));
     const Real y = r.read("txtEllipsinTangentitY");
     const Real x = r.read("txtEllipsinTangentitX");
     const Real m = r.answer(Answer(second), y - k * x);
@@ -146,18 +144,24 @@ void FindTangents(Run& r)
             r.layout({Answer(i), false, std::nullopt});
         }
         if (p != 0) {
+            r.note("k₁ = −Q/2P", p);
             first = -q / (2 * p);
         } else if (q != 0) {
+            r.note("k₁ = −R/Q", q);
             first = -rr / q;
         } else {
+            r.note("x₁ = x₀", x);
             first = Vertical{};
         }
     } else if (p != 0) {
+        r.note("k = (−Q ± √Δ)/2P", p);
         const Real root = Sqrt(delta);
         const Real twoP = 2 * p;
         first = (-q + root) / twoP;
         second = (-q - root) / twoP;
     } else {
+        r.note("k₁ = −R/Q", q);
+        r.note("x₂ = x₀", x);
         first = -rr / q;
         second = Vertical{};
     }

@@ -19,7 +19,9 @@ void Parabola(Run& r)
         const Real cy = r.read("txtParaabeliCY");
         // Two points above one another make no parabola, however the x was typed.
         if (ax == bx || ax == cx || bx == cx) Raise(ErrorCode::InvalidArgument);
-        switch (CollinearityOf({ax, ay, 0}, {bx, by, 0}, {cx, cy, 0})) {
+        const Collinearity where = CollinearityOf({ax, ay, 0}, {bx, by, 0}, {cx, cy, 0});
+        NoteCollinearity(r, {ax, ay, 0}, {bx, by, 0}, {cx, cy, 0}, where);
+        switch (where) {
         case Collinearity::Coincident: r.fail(CoincidentPointsMessage());
         case Collinearity::OnOneLine: Raise(ErrorCode::InvalidArgument);
         case Collinearity::NotOnOneLine: break;
@@ -58,7 +60,9 @@ void PlaneThroughPoints(Run& r)
     const Point3 pa{v[0], v[1], v[2]};
     const Point3 pb{v[3], v[4], v[5]};
     const Point3 pc{v[6], v[7], v[8]};
-    switch (CollinearityOf(pa, pb, pc)) {
+    const Collinearity where = CollinearityOf(pa, pb, pc);
+    NoteCollinearity(r, pa, pb, pc, where);
+    switch (where) {
     case Collinearity::Coincident: r.fail(CoincidentPointsMessage());
     case Collinearity::OnOneLine: r.fail(CollinearPointsMessage());
     case Collinearity::NotOnOneLine: break;

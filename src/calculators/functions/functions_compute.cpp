@@ -136,15 +136,19 @@ void Cubic(Run& r)
     r.note("p", p);
     r.note("q", q);
     r.note("Δ", delta);
+    r.note("s", s);
 
     if (delta < 0) {
         const Real u = -q / 2 + Sqrt(-delta);
         const Real bigU = CubeRoot(u);
+        r.note("U", bigU);
         Real x1;
         if (bigU == 0) {
+            r.note("U = 0", bigU);
             x1 = CubeRoot(-q) + s;
         } else {
             const Real v = -p / (bigU * 3);
+            r.note("V", v);
             x1 = v + bigU + s;
         }
         AnswerAndCopy(r, "txtKolmannenAsteenYhtaloVastaus1", x1);
@@ -153,12 +157,14 @@ void Cubic(Run& r)
     }
     if (delta == 0) {
         if (p == 0) {
+            r.note("p = 0", p);
             const Real x1 = CubeRoot(-q) + s;
             AnswerAndCopy(r, "txtKolmannenAsteenYhtaloVastaus1", x1);
             ShowRootRows(r, 1);
             return;
         }
         const Real bigU = CubeRoot(-q / 2);
+        r.note("U", bigU);
         const Real x1 = bigU + bigU + s;
         const Real x2 = -bigU + s;
         const Real shown1 = r.answer("txtKolmannenAsteenYhtaloVastaus1", x1);
@@ -173,6 +179,8 @@ void Cubic(Run& r)
     Real cosine = (q / 2) / m;
     const Real phi = r.arcCos(cosine);
     const Real k = Sqrt(-p / 3);
+    r.note("φ", phi);
+    r.note("k", k);
     const Real x1 = k * -2 * Cos(phi / 3) + s;
     const Real x2 = k * -2 * Cos(phi / 3 + Real(kTwoPi) / 3) + s;
     const Real x3 = k * -2 * Cos(phi / 3 + Real(kFourPi) / 3) + s;

@@ -8,6 +8,24 @@ namespace {
 const char* const kQuadraticD = "D = b² − 4ac = [txtToisenAsteenYhtaloB]² − 4 · [txtToisenAsteenYhtaloA] · "
                                 "[txtToisenAsteenYhtaloC] [=D]";
 
+// The cubic's depressed form t³ + pt + q = 0 (x = t + s), its discriminant,
+// then the lines of the formula its Δ case takes.
+std::vector<std::string> Cubic(std::vector<std::string> roots)
+{
+    std::vector<std::string> lines{
+        "p = \\frac{c}{a} − \\frac{b²}{3a²} = \\frac{[txtKolmannenAsteenYhtaloC]}{[txtKolmannenAsteenYhtaloA]} − "
+        "\\frac{[txtKolmannenAsteenYhtaloB]²}{3 · [txtKolmannenAsteenYhtaloA]²} [=p]",
+        "q = \\frac{2b³}{27a³} − \\frac{bc}{3a²} + \\frac{d}{a} = \\frac{2 · [txtKolmannenAsteenYhtaloB]³}"
+        "{27 · [txtKolmannenAsteenYhtaloA]³} − \\frac{[txtKolmannenAsteenYhtaloB] · [txtKolmannenAsteenYhtaloC]}"
+        "{3 · [txtKolmannenAsteenYhtaloA]²} + \\frac{[txtKolmannenAsteenYhtaloD]}{[txtKolmannenAsteenYhtaloA]} [=q]",
+        "Δ = −(\\frac{p³}{27} + \\frac{q²}{4}) = −(\\frac{[p]³}{27} + \\frac{[q]²}{4}) [=Δ]",
+        "s = −\\frac{b}{3a} = −\\frac{[txtKolmannenAsteenYhtaloB]}{3 · [txtKolmannenAsteenYhtaloA]} [=s]"};
+    lines.insert(lines.end(), roots.begin(), roots.end());
+    return lines;
+}
+
+const char* const kCubicU = "U = \\sqrt[3]{−\\frac{q}{2} + \\sqrt{−Δ}} = \\sqrt[3]{−\\frac{[q]}{2} + \\sqrt{−[Δ]}} [=U]";
+
 }  // namespace
 
 WorkedTable FunctionWorked()
@@ -18,9 +36,22 @@ WorkedTable FunctionWorked()
           {.verdict = true,
            .lines = {"Luvulla [txtAlkuluku] ei ole tekijää väliltä 2 ... \\sqrt{[txtAlkuluku]}: se on alkuluku.[?alkuluku]"}}}},
         {"frmFunktiot.cmdKolmannenAsteenYhtalo",
-         {{.lines = {"p = \\frac{c}{a} − \\frac{b²}{3a²} [=p], q = \\frac{2b³}{27a³} − \\frac{bc}{3a²} + \\frac{d}{a} [=q]", "Δ = −(\\frac{p³}{27} + \\frac{q²}{4}) = −(\\frac{[p]³}{27} + \\frac{[q]²}{4}) [=Δ]", "x_{1} [=txtKolmannenAsteenYhtaloVastaus1]", "x_{2} [=txtKolmannenAsteenYhtaloVastaus2]", "x_{3} [=txtKolmannenAsteenYhtaloVastaus3]"}},
-          {.lines = {"p = \\frac{c}{a} − \\frac{b²}{3a²} [=p], q = \\frac{2b³}{27a³} − \\frac{bc}{3a²} + \\frac{d}{a} [=q]", "Δ = −(\\frac{p³}{27} + \\frac{q²}{4}) = −(\\frac{[p]³}{27} + \\frac{[q]²}{4}) [=Δ]", "x_{1} [=txtKolmannenAsteenYhtaloVastaus1]", "x_{2} [=txtKolmannenAsteenYhtaloVastaus2]"}},
-          {.lines = {"p = \\frac{c}{a} − \\frac{b²}{3a²} [=p], q = \\frac{2b³}{27a³} − \\frac{bc}{3a²} + \\frac{d}{a} [=q]", "Δ = −(\\frac{p³}{27} + \\frac{q²}{4}) = −(\\frac{[p]³}{27} + \\frac{[q]²}{4}) [=Δ]", "x_{1} [=txtKolmannenAsteenYhtaloVastaus1]"}}}},
+         {{.lines = Cubic({"k = \\sqrt{−\\frac{p}{3}} = \\sqrt{−\\frac{[p]}{3}} [=k]",
+                           "φ = arccos \\frac{q/2}{\\sqrt{(−p/3)³}} = arccos \\frac{[q]/2}{\\sqrt{(−[p]/3)³}} [=φ] rad",
+                           "x_{1} = −2k cos \\frac{φ}{3} + s = −2 · [k] · cos \\frac{[φ]}{3} + [s] "
+                           "[=txtKolmannenAsteenYhtaloVastaus1]",
+                           "x_{2} = −2k cos(\\frac{φ}{3} + \\frac{2π}{3}) + s = −2 · [k] · cos(\\frac{[φ]}{3} + \\frac{2π}{3}) + [s] "
+                           "[=txtKolmannenAsteenYhtaloVastaus2]",
+                           "x_{3} = −2k cos(\\frac{φ}{3} + \\frac{4π}{3}) + s = −2 · [k] · cos(\\frac{[φ]}{3} + \\frac{4π}{3}) + [s] "
+                           "[=txtKolmannenAsteenYhtaloVastaus3]"})},
+          {.lines = Cubic({kCubicU, "V = −\\frac{p}{3U} = −\\frac{[p]}{3 · [U]} [=V]",
+                           "x_{1} = U + V + s = [U] + [V] + [s] [=txtKolmannenAsteenYhtaloVastaus1]"})},
+          {.lines = Cubic({std::string(kCubicU) + "[?U = 0]",
+                           "x_{1} = \\sqrt[3]{−q} + s = \\sqrt[3]{−[q]} + [s] [=txtKolmannenAsteenYhtaloVastaus1]"})},
+          {.lines = Cubic({"p = 0: x_{1} = \\sqrt[3]{−q} + s = \\sqrt[3]{−[q]} + [s] [=txtKolmannenAsteenYhtaloVastaus1][?p = 0]"})},
+          {.lines = Cubic({"U = \\sqrt[3]{−\\frac{q}{2}} = \\sqrt[3]{−\\frac{[q]}{2}} [=U]",
+                           "x_{1} = 2U + s = 2 · [U] + [s] [=txtKolmannenAsteenYhtaloVastaus1]",
+                           "x_{2} = −U + s = −[U] + [s] [=txtKolmannenAsteenYhtaloVastaus2]"})}}},
         {"frmFunktiot.cmdYhtalopari",
          {{.lines = {"D = bd − ae = [txtYhtalopariB] · [txtYhtalopariD] − [txtYhtalopariA] · [txtYhtalopariE] [=D]",
                      "x = \\frac{bf − ce}{D} = \\frac{[txtYhtalopariB] · [txtYhtalopariF] − [txtYhtalopariC] · [txtYhtalopariE]}{[D]} [=txtYhtalopariVastausX]",

@@ -91,7 +91,9 @@ void PointInPlane(Run& r)
     const Point3 a = ReadPoint(r, "txtTasoAX", "txtTasoAY", "txtTasoAZ");
     const Point3 b = ReadPoint(r, "txtTasoBX", "txtTasoBY", "txtTasoBZ");
     const Point3 c = ReadPoint(r, "txtTasoCX", "txtTasoCY", "txtTasoCZ");
-    switch (CollinearityOf(a, b, c)) {
+    const Collinearity where = CollinearityOf(a, b, c);
+    NoteCollinearity(r, a, b, c, where);
+    switch (where) {
     case Collinearity::Coincident:
         CoincidentPoints(r);
     case Collinearity::OnOneLine: r.fail(CollinearPointsMessage());
@@ -157,6 +159,7 @@ void PointsOnLine(Run& r)
         c = Point3{r.read("txtSuoraCX"), r.read("txtSuoraCY"), 0};
     }
     const Collinearity where = CollinearityOf(a, b, c);
+    NoteCollinearity(r, a, b, c, where);
     if (where == Collinearity::Coincident) CoincidentPoints(r);
     const std::string answer =
         where == Collinearity::OnOneLine ? "Pisteet ovat samalla suoralla." : "Pisteet eivät ole samalla suoralla.";

@@ -45,6 +45,17 @@ struct Sample {
 
 const Sample kSamples[] = {
     {"frmAnalyyttinenGeometria", 6, "signs", {"1", "2", "3", "1", "5", "0"}},
+    {"frmFunktiot", 2, "double_root", {"1", "0", "-3", "2"}},
+    {"frmFunktiot", 2, "triple_root", {"1", "-3", "3", "-1"}},
+    {"frmFunktiot", 2, "cube_root", {"1", "0", "0", "8"}},
+    {"frmAnalyyttinenGeometria", 5, "slope_and_vertical", {"1", "4", "0", "0", "-4", "2", "3"}},
+    // The collinearity verdicts with their cross products.
+    {"frmVektorit", 3, "on_line", {"1", "-2", "0,5", "2", "0", "1,5", "4", "4", "3,5"}},
+    {"frmVektorit", 3, "not_on_line", {"0", "0", "0", "1", "2", "3", "2", "4", "7"}},
+    {"frmVektorit", 3, "on_line_plane", {"0", "0", "", "1", "1", "", "3", "3", ""}, 1},
+    {"frmVektorit", 2, "collinear", {"0", "0", "0", "1", "-1", "2", "2", "-2", "4"}},
+    {"frmAnalyyttinenGeometria", 7, "collinear", {"1", "1", "1", "2", "3", "4", "3", "5", "7"}},
+    {"frmAnalyyttinenGeometria", 3, "collinear", {"0", "1", "1", "3", "2", "5"}},
 };
 
 void SaveSample(CategoryWindow& window, const QDir& dir, int tab, const QString& sampleName,
@@ -60,6 +71,9 @@ void SaveSample(CategoryWindow& window, const QDir& dir, int tab, const QString&
     const QString name = QString("%1_%2_%3").arg(window.objectName()).arg(tab).arg(sampleName);
     Save(window, dir, name);
     if (auto* figure = page->findChild<QWidget*>(kFigureView)) figure->grab().save(dir.filePath(name + "_kuvio.png"));
+    // The solution's lines whole, also where the window shows only their top.
+    if (auto* lines = page->findChild<QWidget*>("lblRatkaisu"); lines && lines->isVisibleTo(page))
+        lines->grab().save(dir.filePath(name + "_ratkaisu_rivit.png"));
     page->selectMode(0);  // back to the fixed figure for the pictures that follow
 }
 
