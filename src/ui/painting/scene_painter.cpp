@@ -334,6 +334,9 @@ QByteArray SceneSvg(const Scene& scene, const QSize& size, const QFont& font)
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
+    // At the generator's own 72 dpi a font of points would come out three
+    // quarters of its size on screen beside the same lines.
+    svg.setResolution(96);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("Kuvio"));
