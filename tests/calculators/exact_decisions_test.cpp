@@ -297,7 +297,9 @@ TEST(ExactDecisions, WorkedExamples)
             ASSERT_EQ(out.messages.size(), 1u);
             EXPECT_EQ(out.messages.front().text, e.message);
         }
-        if (e.clipboard) EXPECT_EQ(out.clipboard, e.clipboard);
+        if (e.clipboard) {
+            EXPECT_EQ(out.clipboard, e.clipboard);
+        }
         for (const auto& [control, visible] : e.shown) EXPECT_EQ(Shown(out, control), visible) << control;
     }
 }

@@ -367,7 +367,9 @@ TEST(Figures, EveryPlanePageDrawsAndObeysItsMathematics)
                            page.id() == "frmFunktiot.cmdYhtalopari" ||
                            (page.window == "frmAnalyyttinenGeometria" && page.tab <= 5);
         EXPECT_EQ(page.sketch != nullptr, plane) << page.id();
-        if (page.sketch) EXPECT_TRUE(drawn.count(page.id())) << page.id();
+        if (page.sketch) {
+            EXPECT_TRUE(drawn.count(page.id())) << page.id();
+        }
     }
 }
 
@@ -389,7 +391,9 @@ TEST(Figures, FitKeepsShapesInProportionAndEveryPointInside)
         const Scene& s = *out.figure;
         for (auto [w, h] : {std::pair{320.0, 200.0}, std::pair{150.0, 300.0}}) {
             const SceneFit fit = FitScene(s, w, h, 20, 30);
-            if (s.kind != Scene::Kind::Graph) EXPECT_DOUBLE_EQ(fit.sx, fit.sy) << c.id;
+            if (s.kind != Scene::Kind::Graph) {
+                EXPECT_DOUBLE_EQ(fit.sx, fit.sy) << c.id;
+            }
             ExpectInside(s, fit, w, h, c.id);
         }
     }
