@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "calculators/run.h"
 
@@ -80,12 +82,29 @@ double FigureInput::radians(double angle) const
     return unit == AngleUnit::Degrees ? angle * M_PI / 180 : angle;
 }
 
+std::string PowerOfTenText(std::string text)
+{
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string::npos) return text;
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    std::string mantissa = text.substr(0, e);
+    static const char* const kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string power;
+    for (const char c : std::to_string(std::abs(exponent))) power += kDigits[c - '0'];
+    if (exponent < 0) power = "⁻" + power;
+    // A mantissa of one is written as the power alone.
+    if (mantissa == "1" || mantissa == "-1") return mantissa.substr(0, mantissa.size() - 1) + "10" + power;
+    return mantissa + "·10" + power;
+}
+
 std::string FigureInput::number(double x) const
 {
     char text[64];
     const double size = std::fabs(x);
     if (size != 0 && (size >= 1e6 || size < 1e-3)) {
-        std::snprintf(text, sizeof text, "%.3g", x);
+        char g[32];
+        std::snprintf(g, sizeof g, "%.3g", x);
+        std::snprintf(text, sizeof text, "%s", PowerOfTenText(g).c_str());
     } else {
         const int decimals = size == 0 ? 0 : std::clamp(2 - int(std::floor(std::log10(size))), 0, 5);
         std::snprintf(text, sizeof text, "%.*f", decimals, x);

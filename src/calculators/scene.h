@@ -134,6 +134,9 @@ Pt Apex(double base, double left, double right);
 std::vector<Pt> RegularCorners(Pt centre, double circumradius, double n, double first);
 // 1, 2 or 5 times a power of ten, at most x: a round length for a helper line.
 double NiceLength(double x);
+// A number in printf's exponent form ("1.5e+06", "3e-05") as a student writes
+// it: "1.5·10⁶", "3·10⁻⁵"; other texts unchanged.
+std::string PowerOfTenText(std::string text);
 // The box grown about its middle to `factor` times its size: lines and curves
 // drawn a little past what the frame shows, which the view clips.
 Bounds Grown(const Bounds& box, double factor);

@@ -427,5 +427,15 @@ TEST(Figures, ThinAndHugeCasesStillFit)
     }
 }
 
+// Picture texts write a power of ten as a student does, never "3e+12".
+TEST(FigureNumbers, PowersOfTenAsWritten)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"3e+12", "3·10¹²"}, {"1.5e+06", "1.5·10⁶"}, {"-2.25e-05", "-2.25·10⁻⁵"},
+        {"1e+06", "10⁶"},    {"-1e-10", "-10⁻¹⁰"},   {"12.5", "12.5"},
+    };
+    for (const auto& [g, written] : cases) EXPECT_EQ(PowerOfTenText(g), written) << g;
+}
+
 }  // namespace
 }  // namespace kolvanti

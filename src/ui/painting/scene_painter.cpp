@@ -56,8 +56,9 @@ QString TickText(double v, double step, const std::string& decimalSign)
 {
     if (std::fabs(v) < step * 1e-6) v = 0;
     const int decimals = std::clamp(-int(std::floor(std::log10(step) + 1e-9)), 0, 10);
-    QString text = (std::fabs(v) >= 1e6 || (step < 1e-4 && v != 0)) ? QString::number(v, 'g', 4)
-                                                                     : QString::number(v, 'f', decimals);
+    QString text = (std::fabs(v) >= 1e6 || (step < 1e-4 && v != 0))
+                       ? Q(PowerOfTenText(QString::number(v, 'g', 4).toStdString()))
+                       : QString::number(v, 'f', decimals);
     text.replace(u'.', Q(decimalSign));
     text.replace(u'-', QChar(0x2212));
     return text;
