@@ -49,7 +49,7 @@ WorkedTable AnalyticGeometryWorked()
                      "\\frac{[txtSuoraKulmaLA] · [txtSuoraKulmaSA] + [txtSuoraKulmaLB] · [txtSuoraKulmaSB]}"
                      "{\\sqrt{[txtSuoraKulmaLA]² + [txtSuoraKulmaLB]²} · \\sqrt{[txtSuoraKulmaSA]² + [txtSuoraKulmaSB]²}} "
                      "[=cos α]",
-                     "β = arccos |cos α| = arccos |[cos α]| [=txtSuoraKulmaVastaus]"}}}},
+                     "ß = arccos |cos α| = arccos |[cos α]| [=txtSuoraKulmaVastaus]"}}}},
         {"frmAnalyyttinenGeometria.cmdPisteSuora",
          {{.lines = {"d = \\frac{|ax_{0} + by_{0} + c|}{\\sqrt{a² + b²}} = \\frac{|[txtPisteSuoraA] · [txtPisteSuoraX] + "
                      "[txtPisteSuoraB] · [txtPisteSuoraY] + [txtPisteSuoraC]|}{\\sqrt{[txtPisteSuoraA]² + "
@@ -119,12 +119,12 @@ WorkedTable AnalyticGeometryWorked()
                      "h = |λ|\\sqrt{a² + b² + c²} = |[λ]| · \\sqrt{[txtPisteTasoA]² + [txtPisteTasoB]² + [txtPisteTasoC]²} "
                      "[=txtPisteTasoVastaus]"}}}},
         {"frmAnalyyttinenGeometria.cmdTasoKulma",
-         {{.lines = {"\\vec{n}_{2} = [n2 = t n1] · \\vec{n}_{1}: tasot ovat yhdensuuntaiset, β [=txtTasoKulmaVastaus]"}},
+         {{.lines = {"\\vec{n}_{2} = [n2 = t n1] · \\vec{n}_{1}: tasot ovat yhdensuuntaiset, ß [=txtTasoKulmaVastaus]"}},
           {.lines = {"cos α = \\frac{a_{1}a_{2} + b_{1}b_{2} + c_{1}c_{2}}{|\\vec{n}_{1}||\\vec{n}_{2}|} = "
                      "\\frac{[txtTasoKulma(0)] · [txtTasoKulma(4)] + [txtTasoKulma(1)] · [txtTasoKulma(5)] + "
                      "[txtTasoKulma(2)] · [txtTasoKulma(6)]}{\\sqrt{[txtTasoKulma(0)]² + [txtTasoKulma(1)]² + "
                      "[txtTasoKulma(2)]²} · \\sqrt{[txtTasoKulma(4)]² + [txtTasoKulma(5)]² + [txtTasoKulma(6)]²}} [=cos α]",
-                     "β = arccos |cos α| = arccos |[cos α]| [=txtTasoKulmaVastaus]"}}}},
+                     "ß = arccos |cos α| = arccos |[cos α]| [=txtTasoKulmaVastaus]"}}}},
     };
 }
 
