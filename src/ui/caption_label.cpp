@@ -15,8 +15,6 @@
 namespace kolvanti {
 namespace {
 
-bool IsSubscriptDigit(QChar c) { return c.unicode() >= 0x2080 && c.unicode() <= 0x2089; }
-
 // Where the mnemonic's letter stands in the shown text, or -1.
 int MnemonicIndex(const QString& caption)
 {
@@ -56,7 +54,7 @@ QString CaptionLabel::RichText(const QString& caption)
         const bool sub = IsSubscriptDigit(c);
         if (sub != inSub) html += sub ? QStringLiteral("<sub>") : QStringLiteral("</sub>");
         inSub = sub;
-        html += sub ? QString(QChar(u'0' + (c.unicode() - 0x2080))) : QString(c).toHtmlEscaped();
+        html += sub ? QString(PlainDigit(c)) : QString(c).toHtmlEscaped();
     }
     if (inSub) html += QStringLiteral("</sub>");
     return QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(html);

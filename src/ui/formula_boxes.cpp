@@ -1,4 +1,5 @@
 #include "ui/formula_boxes.h"
+#include "ui/ui_support.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,15 +14,7 @@ namespace formula {
 Style::Style(QFont font) : font_(std::move(font)) {}
 
 Style Style::smaller() const
-{
-    // Scripts of scripts stay readable: the shrinking stops at a floor.
-    QFont f = font_;
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(std::max(f.pointSizeF() * 0.7, 6.0));
-    else
-        f.setPixelSize(std::max(qRound(f.pixelSize() * 0.7), 8));
-    return Style(f);
-}
+{ return Style(ScriptFont(font_)); }
 
 qreal Style::em() const { return QFontMetricsF(font_).height(); }
 qreal Style::xHeight() const { return QFontMetricsF(font_).xHeight(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 #include <QString>
 #include <algorithm>
@@ -15,6 +16,22 @@ namespace kolvanti {
 inline QString WithoutMnemonics(const QString& caption)
 {
     return QString::fromStdString(WithoutMnemonics(caption.toStdString()));
+}
+
+// Captions and figure texts carry subscripts as Unicode digits (d₁, r₂); both
+// draw them as ordinary digits in a smaller size.
+inline bool IsSubscriptDigit(QChar c) { return c.unicode() >= 0x2080 && c.unicode() <= 0x2089; }
+inline QChar PlainDigit(QChar subscript) { return QChar(u'0' + (subscript.unicode() - 0x2080)); }
+
+// The size of a script in formulas and figures; scripts of scripts stay
+// readable, the shrinking stops at a floor.
+inline QFont ScriptFont(QFont font)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(std::max(font.pointSizeF() * 0.7, 6.0));
+    else
+        font.setPixelSize(std::max(qRound(font.pixelSize() * 0.7), 8));
+    return font;
 }
 
 // Controls that form an array are named by element: "fraKaava(4)", "optLeikepoyta(1)".

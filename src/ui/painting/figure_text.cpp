@@ -4,32 +4,19 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/ui_support.h"
+
 namespace kolvanti {
-namespace {
-
-bool IsSubscriptDigit(QChar c) { return c.unicode() >= 0x2080 && c.unicode() <= 0x2089; }
-
-// The glyphs of U+2080… are a few pixels tall in most fonts: ordinary digits
-// in the formulas' script size read far better.
-QFont SubscriptFont(const QFont& font)
-{
-    QFont sub = font;
-    if (font.pointSizeF() > 0) sub.setPointSizeF(std::max(font.pointSizeF() * 0.7, 6.0));
-    else sub.setPixelSize(std::max(qRound(font.pixelSize() * 0.7), 8));
-    return sub;
-}
-
-}  // namespace
 
 FigureText::FigureText(const QString& text, const QFont& font, QPaintDevice* device)
-    : font_(font), subFont_(SubscriptFont(font))
+    : font_(font), subFont_(ScriptFont(font))
 {
     const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
     const QFontMetricsF sm = device ? QFontMetricsF(subFont_, device) : QFontMetricsF(subFont_);
     double width = 0;
     for (QChar c : text) {
         const bool sub = IsSubscriptDigit(c);
-        const QChar shown = sub ? QChar(u'0' + (c.unicode() - 0x2080)) : c;
+        const QChar shown = sub ? PlainDigit(c) : c;
         if (runs_.empty() || runs_.back().sub != sub) runs_.push_back({{}, sub, 0});
         runs_.back().text += shown;
     }
